@@ -1,0 +1,50 @@
+# make play : install what is missing, build the game and its data folder, start it.
+# make test : the same set-up with sanitizers, then every test.
+# make bench: the benchmarks (not part of the tests).
+
+JOBS ?= $(shell nproc)
+RELEASE := build/release
+TESTDIR := build/test
+FUZZDIR := build/fuzz
+FUZZ_SECONDS ?= 15
+
+.PHONY: play test bench deps release testbuild fuzz clean
+
+deps:
+	@./tools/deps.sh
+
+$(RELEASE)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(RELEASE) -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF
+
+$(TESTDIR)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(TESTDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSANITIZE=ON
+
+release: deps $(RELEASE)/build.ninja
+	cmake --build $(RELEASE) -j $(JOBS)
+
+play: release
+	cd $(RELEASE) && ./zavirezuz
+
+testbuild: deps $(TESTDIR)/build.ninja
+	cmake --build $(TESTDIR) -j $(JOBS)
+
+test: testbuild
+	cd $(TESTDIR) && ctest --output-on-failure -j $(JOBS) --timeout 600
+	$(MAKE) --no-print-directory fuzz
+
+# The stored-file readers under libFuzzer (clang), each for FUZZ_SECONDS.
+$(FUZZDIR)/build.ninja: CMakeLists.txt
+	cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=ON -DFUZZ=ON
+
+fuzz: deps $(FUZZDIR)/build.ninja
+	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzz_scores fuzz_setup fuzz_complete
+	./tests/fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS)
+
+bench: deps
+	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
+	cmake --build build/bench -j $(JOBS)
+	./bench/run.sh build/bench
+
+clean:
+	rm -rf build

@@ -1,0 +1,176 @@
+#include "framework/assets.h"
+
+#include "framework/appstate.h"
+#include "framework/display.h"
+#include "framework/draw.h"
+#include "framework/hooks.h"
+#include "framework/log.h"
+#include "framework/settings.h"
+#include "framework/sfx.h"
+#include "platform/platform.h"
+
+int Font[20] = {};
+int Fontb[100] = {};
+int CommonIcons = 0;
+int CommonIconsF = 0;
+int logo = 0;
+int BwLogo = 0;
+int BadgeIcons = 0;
+int BadgeGet = 0;
+int ScoresRead = 0;
+
+namespace {
+
+struct FontSpec {
+    int face;    // 1 main, 2 second, 3 third
+    int base;    // pixel height at factor 1
+    int factor;  // 0 none, 1 first, 2 second size factor
+};
+
+// Font[1]..Font[13].
+const FontSpec FontTable[14] = {
+    {0, 0, 0},
+    {1, 24, 1}, {1, 16, 2}, {1, 16, 2}, {1, 20, 1}, {2, 96, 1}, {2, 72, 1}, {2, 32, 1},
+    {1, 32, 1}, {1, 14, 1}, {3, 112, 0}, {3, 96, 0}, {3, 32, 0}, {3, 20, 0},
+};
+
+const int BankSizes[9] = {8, 12, 18, 24, 32, 40, 52, 64, 96};
+
+std::string FaceFile(int face) {
+    if (face == 1) return MainFont + ".ttf";
+    if (face == 2) return SubFont + ".ttf";
+    return ThirdFontFile;
+}
+
+int Sized(int base, float factor) { return (int)((float)base * factor); }
+
+// Every failed load is named in the log; the handle stays 0.
+int Checked(int handle, const std::string& file) {
+    if (handle == 0) Debug("\tCould not load " + file);
+    return handle;
+}
+
+int LoadFontChecked(int face, int size) {
+    return Checked(LoadImageFont(FaceFile(face), size, SMOOTHFONT), FaceFile(face));
+}
+
+}  // namespace
+
+void FontFactors(int displayWidth, float& first, float& second) {
+    first = 1.0f;
+    second = 1.0f;
+    if (displayWidth < 900) {
+        first = 1.2f;
+        second = 1.4f;
+    }
+    if (displayWidth < 600) {
+        first = 1.5f;
+        second = 2.0f;
+    }
+}
+
+int FontPixelSize(int slot, int displayWidth) {
+    if (slot < 1 || slot > 13) return 0;
+    float f1, f2;
+    FontFactors(displayWidth, f1, f2);
+    const FontSpec& s = FontTable[slot];
+    float f = s.factor == 1 ? f1 : s.factor == 2 ? f2 : 1.0f;
+    return Sized(s.base, f);
+}
+
+int FontBankPixelSize(int step, int displayWidth) {
+    if (step < 0 || step > 8) return 0;
+    float f1, f2;
+    FontFactors(displayWidth, f1, f2);
+    return Sized(BankSizes[step], f1);
+}
+
+void ShowSplash() {
+    CLS3d(1);
+    ResetDraw();
+    float blue = 50;
+    SetRot(-45);
+    for (int k = 0; k <= JScrh; k += 10) {
+        blue += 0.5f;
+        SetCol(0, 0, blue);
+        DrawRect(-100, (float)(3 * k), (float)(JScrw + 1800), 30);
+    }
+    ResetDraw();
+    SetSize(1.5f);
+    DrawImage(logo, JScrh * 0.4f, JScrh * 0.3f, 0);
+    DrawImage(BwLogo, JScrw - JScrh * 0.4f, JScrh * 0.7f, 0);
+    SetSize(1);
+    if (BadgeGet != 0) {
+        Channel[256] = CueSound(BadgeGet);
+        if (Channel[256] != 0) {
+            SetChannelVolume(Channel[256], VolumeProduct(Options[12], Options[11]));
+            ResumeChannel(Channel[256]);
+        }
+    }
+    Flip(-1);
+    FirstRun = 1;
+}
+
+int LoadCommon() {
+    AutoMidHandle(true);
+    Debug("");
+    Debug("Loading : Common Objects");
+    Debug("");
+    Debug("Switching to Default Folder");
+    Debug("");
+    ChangeDir("../");
+    ChangeDir("Common/");
+
+    Debug("\tDefault Fonts");
+    for (int slot = 1; slot <= 13; ++slot)
+        Font[slot] = LoadFontChecked(FontTable[slot].face, FontPixelSize(slot, MyScrw));
+    for (int face = 1; face <= 3; ++face)
+        for (int step = 0; step <= 8; ++step)
+            Fontb[(face - 1) * 10 + step] = LoadFontChecked(face, FontBankPixelSize(step, MyScrw));
+
+    Debug("\tDefault Icons");
+    CommonIconsF = Checked(LoadAnimImage("icons.png", 16, 16, 0, 64, MASKEDIMAGE | FILTEREDIMAGE), "icons.png");
+    CommonIcons = Checked(LoadAnimImage("icons.png", 16, 16, 0, 64, MASKEDIMAGE), "icons.png");
+
+    Debug("\tLogos");
+    logo = Checked(LoadImage("logo.png", MASKEDIMAGE | FILTEREDIMAGE), "logo.png");
+    BwLogo = Checked(LoadImage("Brindleway.png", MASKEDIMAGE | FILTEREDIMAGE), "Brindleway.png");
+
+    Debug("\tBadgeGet");
+    BadgeGet = Checked(LoadSound("badgeget.wav", 0), "badgeget.wav");
+
+    if (FirstRun == 0) ShowSplash();
+
+    Debug("");
+    Debug("Switching to Game Folder");
+    ChangeDir("../");
+    ChangeDir(WeekFolder());
+
+    BadgeIcons = Checked(LoadAnimImage("badges.png", 64, 64, 0, 16, MASKEDIMAGE | FILTEREDIMAGE), "badges.png");
+
+    Debug("");
+    Debug("Loading Sound effects");
+    for (int n = 1; n <= 200; ++n) {
+        std::string name = Right("000" + Str(n), 3) + ".wav";
+        if (FileType(name) == 0) continue;
+        Debug("\tSFX(" + Str(n) + ")");
+        sfx[n] = Checked(LoadSound(name, 0), name);
+    }
+    Debug("Sounds loaded");
+    Debug("");
+
+    // Only the first opening reads the score file: a later one ("Apply")
+    // keeps the table in memory, with the games played since start-up.
+    if (ScoresRead == 0) {
+        ScoresRead = 1;
+        if (hook::LoadScores) hook::LoadScores();
+    }
+    return 0;
+}
+
+int UseFont(int face, int size) {
+    if (face < 1 || face > 3) face = 1;
+    if (size < 0 || size > 8) size = 0;
+    SetImageFont(Fontb[(face - 1) * 10 + size]);
+    return 0;
+}

@@ -1,0 +1,38 @@
+// Control codes and control reading.
+//
+// A control code names one input: 10..254 a keyboard key (Windows virtual-key
+// numbering), 300..499 a joystick part: 300 + 50 * (joystick - 1) + part, with
+// parts 0..11 the six axes in both directions (Y-, Y+, X-, X+, Z-, Z+, U-, U+,
+// V-, V+, R-, R+), 20/23/25/28 the hat (up, left, right, down) and 30..49 the
+// buttons 0..19. Every other code never reads as held.
+#pragma once
+
+#include <string>
+
+// Joystick tables, sampled once at start-up by the main program; entries 1..4
+// by joystick number (joystick j is platform port j - 1), entry 0 unused.
+extern int StickCount;       // joysticks in use, 0..4
+extern int StickOn[5];       // 1 while enabled (toggled on the options panel)
+extern int StickHat[5];      // 1 when the hat read centred at start-up
+extern int StickBut[5];      // button capability mask
+extern std::string Stick[5]; // display names
+extern float StickX[5];      // rest positions of the six axes
+extern float StickY[5];
+extern float StickZ[5];
+extern float StickU[5];
+extern float StickV[5];
+extern float StickR[5];
+
+// Half-width of the dead zone around an axis's rest position.
+constexpr float StickDeadZone = 0.3f;
+
+// 1 while the control code is held, else 0.
+int key(int code);
+// 1 while control `control` (0 up, 3 left, 5 right, 8 down, 10..13 Buttons
+// 1..4) of player 1..4 is held, read through its binding in KeyV. A slot
+// outside KeyV reads as not held.
+int PlayKey(int control, int player);
+// The code of the first held input (keys 1..255 ascending, then each enabled
+// joystick's axes, hat and buttons 0..18), or 0 when none is held or while
+// F11 or F12 is held.
+int GetKey();

@@ -1,0 +1,31 @@
+// Date and time helpers: timestamps, date strings, the elapsed-time text and
+// the calendar queries behind the title screen's date picker.
+//
+// A date string is "DD-MM-YYYY"; the platform's date text is "DD Mon YYYY".
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// ((((year*12 + month)*31 + day)*24 + h)*60 + m)*60 + s for the date text
+// `date` ("DD Mon YYYY", any case; "" for today) at the current time of day.
+// For today the date and the time come from one clock sample.
+int64_t Timestamp(const std::string& date = "");
+// Time of day of a stamp as "HH:MM:SS".
+std::string StampTime(int64_t stamp);
+// Date of a stamp as "DD-MM-YYYY".
+std::string StampDate(int64_t stamp);
+// A span of milliseconds as the fields that are switched on (flag 1):
+// seconds, minutes, hours, each in two digits, ":" between neighbours.
+// `fifth` is accepted and ignored.
+std::string MillstoTime(int ms, int seconds = 1, int minutes = 1, int hours = 0, int fifth = 0);
+// Weekday of a date string: 0 Sunday .. 6 Saturday.
+int CalenderDay(const std::string& date);
+// Days in the month of a date string (Gregorian leap years).
+int CalenderDays(const std::string& date);
+// "Jan".."Dec" for lng 0, "January".."December" for lng 1, else "".
+std::string MonthName(int month, int lng = 0);
+
+// A number as the last two / four characters of its zero-padded decimal.
+std::string TwoDigits(int64_t n);
+std::string FourDigits(int64_t n);

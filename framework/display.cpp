@@ -1,0 +1,148 @@
+#include "framework/display.h"
+
+#include "framework/assets.h"
+#include "framework/comments.h"
+#include "framework/hooks.h"
+#include "framework/log.h"
+#include "framework/settings.h"
+#include "platform/platform.h"
+
+int ResolutionW[2500] = {};
+int ResolutionH[2500] = {};
+int MostResses = 0;
+int MyScrw = 800, MyScrh = 600;
+int JScrw = 1280, JScrh = 960;
+int FirstRun = 0;
+
+// The mode that opened last, for the fallback when a mode fails to open.
+static int LastGoodW = 0, LastGoodH = 0, LastGoodDepth = 0;
+
+static const char* const Ruler = "-=-=-=-=-=-=-=-=-=-=-=-=-=-";
+
+bool ListedShape(int w, int h) {
+    // 64-bit products: a mode can never be large enough to overflow, but a
+    // platform reporting garbage must not cause undefined behaviour.
+    long long W = w;
+    return (W * 10) / 16 == h || (W * 9) / 16 == h || (W * 3) / 4 == h;
+}
+
+void BuildResolutionList() {
+    MostResses = 0;
+    int count = CountGraphicsModes();
+    for (int i = 0; i < count; ++i) {
+        int w = 0, h = 0, depth = 0, hertz = 0;
+        if (!GetGraphicsMode(i, w, h, depth, hertz)) continue;
+        if (!ListedShape(w, h)) continue;
+        bool known = false;
+        for (int s = 1; s <= MostResses; ++s)
+            if (ResolutionW[s] == w && ResolutionH[s] == h) known = true;
+        if (known || MostResses >= 2499) continue;
+        ++MostResses;
+        ResolutionW[MostResses] = w;
+        ResolutionH[MostResses] = h;
+        if (w == Options[5] && h == Options[6]) {
+            Options[4] = MostResses;
+            MyScrw = w;
+            MyScrh = h;
+        }
+    }
+}
+
+void ChooseVirtualResolution() {
+    Options[2] = 0;
+    JScrw = 1280;
+    JScrh = 960;
+    long long W = MyScrw;
+    if ((W * 9) / 16 == MyScrh) {
+        Options[2] = 1;
+        JScrw = 1600;
+        JScrh = 900;
+        Debug("\tWidescreen mode!");
+    }
+    if ((W * 10) / 16 == MyScrh) {
+        Options[2] = 1;
+        JScrw = 1440;
+        JScrh = 900;
+        Debug("\tWidescreen mode B (10:16)!");
+    }
+}
+
+static std::string ModeText(int w, int h, int depth) {
+    return Str(w) + "x" + Str(h) + "," + Str(depth);
+}
+
+// Opens the display, falling back to the mode that opened last and then to
+// an 800 x 600 window. Leaves MyScrw, MyScrh at the size that opened.
+static void OpenDisplay(int depth) {
+    if (Graphics(MyScrw, MyScrh, depth, 60, 0)) {
+        LastGoodW = MyScrw;
+        LastGoodH = MyScrh;
+        LastGoodDepth = depth;
+        return;
+    }
+    Debug("\tCould not open the display at " + ModeText(MyScrw, MyScrh, depth));
+    if (LastGoodW > 0 && !(LastGoodW == MyScrw && LastGoodH == MyScrh && LastGoodDepth == depth)) {
+        Debug("\tFalling back to the last mode : " + ModeText(LastGoodW, LastGoodH, LastGoodDepth));
+        if (Graphics(LastGoodW, LastGoodH, LastGoodDepth, 60, 0)) {
+            MyScrw = LastGoodW;
+            MyScrh = LastGoodH;
+            return;
+        }
+        Debug("\tCould not open the display at " + ModeText(LastGoodW, LastGoodH, LastGoodDepth));
+    }
+    Debug("\tFalling back to an 800x600 window");
+    if (Graphics(800, 600, 0, 60, 0)) {
+        MyScrw = 800;
+        MyScrh = 600;
+        LastGoodW = 800;
+        LastGoodH = 600;
+        LastGoodDepth = 0;
+        return;
+    }
+    Debug("\tCould not open any display");
+}
+
+int ChangeRes() {
+    if (FirstRun == 0) LastGoodW = LastGoodH = LastGoodDepth = 0;  // nothing opened yet
+    BuildResolutionList();
+    Options[5] = MyScrw;
+    Options[6] = MyScrh;
+
+    Debug("");
+    Debug(Ruler);
+    Debug("Applying Graphical Settings");
+    if (FirstRun == 1) {
+        EndGraphics();
+        Debug("\tChanged Graphics Mode ingame.");
+    }
+    Options[3] = 0;
+    SetGraphicsDriver(OpenGL2DDriver(), 2);
+    Debug("\tUsing OpenGL Driver");
+
+    int depth = 0;
+    if (Options[1] == 1) {
+        if (GraphicsModeExists(MyScrw, MyScrh, 32, 0)) depth = 32;
+        else if (GraphicsModeExists(MyScrw, MyScrh, 24, 0)) depth = 24;
+        else if (GraphicsModeExists(MyScrw, MyScrh, 16, 0)) depth = 16;
+        else AddComment("Can't set to fullscreen in this resolution.", 1);
+    }
+    Debug("\tResolution : " + ModeText(MyScrw, MyScrh, depth));
+
+    // Marks a display change in progress until every asset is loaded.
+    int marker = WriteFile("crash.dat");
+    if (marker) CloseFile(marker);
+
+    OpenDisplay(depth);
+    Options[5] = MyScrw;
+    Options[6] = MyScrh;
+
+    ChooseVirtualResolution();
+    SetVirtualResolution((float)JScrw, (float)JScrh);
+
+    LoadCommon();
+    if (hook::LoadGame) hook::LoadGame();
+
+    Debug(Ruler);
+    DeleteFile("crash.dat");
+    return 0;
+}

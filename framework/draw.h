@@ -1,0 +1,34 @@
+// Drawing helpers: colour, scale, rotation, blend, aligned text, images by
+// their top-left corner counted against per-frame draw budgets.
+#pragma once
+
+#include <string>
+
+// Draw budgets and counts by category: 1 main sprites, 2 glow, 3 particles.
+extern int DrawMax[20];
+extern int DrawCount[20];
+// Toggled by every frame routine; in slow-system mode a frame drawn while
+// it is 1 is skipped (images not drawn, no flip).
+extern int SkipDraw;
+
+// Text at (x, y); alignment per axis: 0 left/top, 1 centred, 2 right/bottom.
+int Text(int x, int y, const std::string& text, int alignX = 0, int alignY = 0);
+int SetSize(float sx);
+int SetSize(float sx, float sy);
+int SetRot(float degrees);
+// Rotation 0, scale 1, white, alpha 1, alpha blending; the font stays.
+int ResetDraw();
+// 0 solid, 1 alpha, 2 shade, 3 light; other values change nothing.
+int Blend(int mode);
+// Colour clamped to 0..255 (truncated), alpha clamped to 0..1.
+int SetCol(float r, float g, float b);
+int SetCol(float r, float g, float b, float alpha);
+// One frame with its top-left corner at (x, y), within the category's budget.
+int drawimg(int image, int x, int y, int frame, int category);
+// drawimg in category 1, then a glow copy (glow image, or the image itself
+// when 0) at the same centre, scaled and faded by the glow factors, in
+// additive blending and category 2. Leaves scale, alpha and blend as found.
+int GlowImg(int image, int x, int y, int frame, int glow, float glowScale, float glowAlpha);
+int GlowImage(int image, int x, int y, int frame, int glow, float glowScale, float glowAlpha);
+// Clears the screen when flag is 1 and starts the frame's draw counts.
+int CLS3d(int flag);

@@ -1,0 +1,160 @@
+#include "framework/exitseq.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "framework/appstate.h"
+#include "framework/assets.h"
+#include "framework/comments.h"
+#include "framework/controls.h"
+#include "framework/display.h"
+#include "framework/draw.h"
+#include "framework/hooks.h"
+#include "framework/log.h"
+#include "framework/settings.h"
+#include "platform/platform.h"
+
+namespace {
+
+[[noreturn]] void ExitNow(int status) { std::exit(status); }
+
+// Highest serial tried for shots within one second before giving up.
+constexpr int kMaxSerial = 999;
+
+bool AltF4Held() { return KeyDown(115) && (KeyDown(164) || KeyDown(165)); }
+
+// Any input that ends the closing screen's wait.
+bool InputHeld() { return GetKey() > 0 || MouseDown(1) || MouseDown(2) || AltF4Held(); }
+
+// The closing screen's wait: first until nothing is held (Esc from the
+// title screen, Alt+F4 from the frame routine may still be down), then for
+// a new input. A terminate request ends it at once. Sleeps 1 ms per poll.
+void WaitForAnswer() {
+    for (;;) {
+        PollSystem();
+        if (AppTerminate()) return;
+        if (!InputHeld()) break;
+        Delay(1);
+    }
+    for (;;) {
+        PollSystem();
+        if (InputHeld()) return;
+        if (AppTerminate()) return;
+        Delay(1);
+    }
+}
+
+void ClosingText(int font, int x, int y, const std::string& text) {
+    SetImageFont(Font[font]);
+    Text(x, y, text, 0, 0);
+}
+
+}  // namespace
+
+void (*ExitProcess)(int status) = ExitNow;
+
+std::string SFW(const std::string& text) {
+    static const std::string kRemoved = "#',`.\\/:|*?\"";
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (kRemoved.find(c) == std::string::npos) out += c;
+    }
+    return out;
+}
+
+std::string ScreenshotName(const std::string& date, const std::string& time, int serial) {
+    std::string stamp = date + "_" + time;
+    if (serial > 1) stamp += "_" + std::to_string(serial);
+    return SFW(GameName1 + " " + GameName2 + " (Screenshot_" + stamp + ")") + ".png";
+}
+
+int SaveScreenshot() {
+    Debug("");
+    Debug("\tScreenshot");
+    ChangeDir("..");
+    Debug("\tGrabbing Screenshot");
+    const int pixmap = GrabPixmap(0, 0, MyScrw, MyScrh);
+
+    ResetDraw();
+    SetImageFont(Font[5]);
+    Text(JScrw / 2, JScrh / 2 - 30, "Saving Screenshot", 1, 1);
+    SetImageFont(Font[6]);
+    Text(JScrw / 2, JScrh / 2 + 30, "Sometimes, this takes a while!", 1, 1);
+    Flip(-1);
+
+    std::string date, time;
+    CurrentDateTime(date, time);
+    // A later shot within the same second gets the next free serial
+    // instead of replacing the earlier one.
+    std::string name = ScreenshotName(date, time);
+    for (int serial = 2; FileType(name) != 0 && serial <= kMaxSerial; ++serial) {
+        name = ScreenshotName(date, time, serial);
+    }
+    Debug("\tSaving Screenshot : " + name);
+    int saved = 0;
+    if (pixmap != 0 && FileType(name) == 0) saved = SavePixmapPNG(pixmap, name, 9);
+    Debug("\tSaved Screenshot " + Str(saved));
+    Debug("");
+    FreePixmap(pixmap);
+    ChangeDir(WeekFolder());
+
+    AddComment(saved == 1 ? "Saved Screenshot" : "Screenshot could not be saved", 1);
+    return 0;
+}
+
+void Finish() {
+    ShowMouse();
+    SaveIni();
+    hook::SaveScores();
+    Debug("Closing Up");
+    Debug("");
+    Debug("Bye!");
+    Debug("");
+    Debug("Play again, soon!!");
+    EndGraphics();
+
+    Graphics(640, 480, 0, 60, 0);
+    Cls();
+    SetCol(0, 0, 80, 1);
+    DrawRect(0, 0, 640, 480);
+    ChangeDir("../");
+    ChangeDir("Common/");
+    Blend(1);
+    SetCol(255, 255, 255, 1);
+    AutoMidHandle(false);
+    logo = LoadImage("logo.png", MASKEDIMAGE | FILTEREDIMAGE);
+    BwLogo = LoadImage("Brindleway.png", MASKEDIMAGE | FILTEREDIMAGE);
+    SetImageHandle(logo, 0, 0);
+    SetImageHandle(BwLogo, 0, 0);
+    SetSize(0.5f);
+    DrawImage(logo, 0, 0, 0);
+    DrawImage(BwLogo, 384, 224, 0);
+    SetSize(1);
+
+    SetRot(0);
+    SetCol(0, 0, 0, 0.8f);
+    ClosingText(6, 2, 222, "Thanks for Playing");
+    ClosingText(7, 52, 276, "Send Feedback!");
+    SetCol(255, 255, 255, 1);
+    ClosingText(6, 0, 220, "Thanks for Playing");
+    ClosingText(7, 50, 274, "Send Feedback!");
+    SetCol(180, 255, 255, 1);
+    ClosingText(8, 320, 4, "This Game is Free");
+    ClosingText(9, 270, 44, "I do not ask for money.");
+    ClosingText(9, 270, 64, "I create these games for fun.");
+    ClosingText(9, 270, 84, "All I ask is that players send some feedback.");
+    ClosingText(9, 270, 104, "A comment, an email, a vote.");
+    ClosingText(9, 270, 134, "Do the right thing.");
+    ClosingText(9, 270, 164, "Support Homebrew games by");
+    ClosingText(9, 270, 184, "saying thanks to their developers.");
+    Flip(-1);
+
+    WaitForAnswer();
+
+    EndGraphics();
+    CloseDebugLog();
+    ExitProcess(0);
+    // ExitProcess must not come back; make sure the process ends regardless.
+    std::_Exit(0);
+}

@@ -1,0 +1,161 @@
+#include "framework/frame.h"
+
+#include <malloc.h>
+
+#include <climits>
+#include <cstdint>
+
+#include "framework/appstate.h"
+#include "framework/assets.h"
+#include "framework/comments.h"
+#include "framework/display.h"
+#include "framework/draw.h"
+#include "framework/exitseq.h"
+#include "framework/hooks.h"
+#include "framework/optionpanel.h"
+#include "framework/pause.h"
+#include "framework/settings.h"
+#include "platform/platform.h"
+
+int LastFrame = 0;
+int Frametook = 0;
+int frameavg = 0;
+int FramesPerSec = 0;
+int UseFPS = 60;
+int OptionScreen = 0;
+int optin = -300;
+int mh1 = 0, mh2 = 0;
+int mx = 0, my = 0;
+int wx = 0, wy = 0;
+int fc = 0;
+
+int MMillisecs() { return MilliSecs(); }
+
+// Bytes the allocator has handed out, for the overlay.
+static long long UsedMemory() {
+    struct mallinfo2 mi = mallinfo2();
+    return (long long)mi.uordblks + (long long)mi.hblkhd;
+}
+
+void DrawDebugOverlay() {
+    SetImageFont(Font[1]);
+    Text(2, 2, Str(FramesPerSec), 0, 0);
+    SetImageFont(Font[2]);
+    Text(2, 40, "Collection : " + Str(fc), 0, 0);
+    Text(2, 60, "Used Memory : " + Str((int64_t)UsedMemory()), 0, 0);
+    Text(2, 80, "Drawn Images : " + Str(DrawCount[1]) + "/" + Str(DrawMax[1]), 0, 0);
+    Text(2, 100, "Drawn Glow : " + Str(DrawCount[2]) + "/" + Str(DrawMax[2]), 0, 0);
+    Text(2, 120, "Drawn Particles : " + Str(DrawCount[3]) + "/" + Str(DrawMax[3]), 0, 0);
+    Text(2, 150, "Hit F12 to remove this", 0, 0);
+}
+
+void DrawPointer() {
+    if (CommonIconsF == 0) return;
+    DrawImage(CommonIconsF, VirtualMouseX() + 12, VirtualMouseY() + 12, 63);
+}
+
+void DrawComments() {
+    int y = JScrh - 16;
+    SetScale(1, 1);
+    SetImageFont(Font[3]);
+    comments.ForEach([&y](const std::shared_ptr<ment>& c) {
+        com = c;
+        ++c->tick;
+        bool fresh = c->tick < 60;
+        if (fresh) SetCol(255, 255, 0, 0.7f);
+        else SetCol(0, 0, 0, 0.7f);
+        DrawRect(0, (float)y, (float)TextWidth(c->txt), (float)TextHeight(c->txt));
+        if (fresh) SetCol(0, 0, 0, 1);
+        else SetCol(255, 255, 255, 1);
+        Text(0, y, c->txt, 0, 0);
+        y -= 14;
+        if (c->tick >= 180) ListRemove(comments, c.get());
+    });
+}
+
+void FrameWait() {
+    // Until the clock reads at least LastFrame - 2 + 1000/60 (15 ms after
+    // LastFrame). The wait is bounded: it also ends once 17 ms have passed
+    // since it began, when the clock steps backward during it, and after 20
+    // sleeps whatever the clock says, so a jumping or stalled clock never hangs it.
+    const double target = (double)((int64_t)LastFrame - 2) + 1000.0 / 60.0;
+    const int start = MMillisecs();
+    int now = start;
+    for (int sleeps = 0; sleeps < 20; ++sleeps) {
+        Delay(1);
+        now = MMillisecs();
+        if ((double)now >= target) break;
+        if (now < start) break;
+        if ((int64_t)now - start >= 17) break;
+    }
+}
+
+void FrameRate() {
+    int64_t took = (int64_t)MMillisecs() - LastFrame;
+    if (took < 1) took = 1;  // a clock that stepped back must not divide by 0
+    if (took > INT_MAX) took = INT_MAX;
+    Frametook = (int)took;
+    frameavg = (1000 / Frametook + 2 * frameavg) / 3;
+    FramesPerSec = frameavg;
+    LastFrame = MMillisecs();
+    SkipDraw = 1 - SkipDraw;
+}
+
+int fps(int rate, int flag, int pointer) {
+    (void)rate;
+    (void)flag;
+    int pauseResult = 0;
+
+    if (hook::DrawScores) hook::DrawScores();
+
+    if (KeyHit(9)) {
+        OptionScreen = 1 - OptionScreen;
+        SaveIni();
+    }
+
+    // No garbage collector to run: the figure stays 0.
+    if (SkipDraw == 1) fc = 0;
+
+    if (SkipDraw == 0 || Options[7] == 0) {
+        if (KeyHit(122)) SaveScreenshot();
+        if (KeyDown(27) && InGame == 1) {
+            InGame = 2;
+            int t0 = MMillisecs();
+            pauseResult = PauseMe();
+            InGame = 1;
+            GameStart += MMillisecs() - t0;
+        }
+    }
+
+    Option();
+
+    ResetDraw();
+    SetScale(1.5f, 1.5f);
+    SetImageFont(Font[1]);
+
+    if (KeyHit(123)) DebugMode = 1 - DebugMode;
+    if (DebugMode == 1) DrawDebugOverlay();
+    if (pointer == 1 || OptionScreen == 1) DrawPointer();
+
+    wx = mx;
+    wy = my;
+    mx = (int)VirtualMouseX();
+    my = (int)VirtualMouseY();
+    mh1 = MouseHit(1);
+    mh2 = MouseHit(2);
+
+    FrameWait();
+
+    if (hook::OSVM_Play) hook::OSVM_Play();
+
+    DrawComments();
+
+    if (Options[7] == 0 || SkipDraw == 0) Flip(0);
+
+    FrameRate();
+
+    if (KeyDown(115) && (KeyDown(164) || KeyDown(165))) Finish();
+    else if (AppTerminate()) Finish();
+
+    return pauseResult;
+}

@@ -1,0 +1,32 @@
+// The frame routine every loop ends its frame with: overlays, global keys,
+// pointer latch, pacing to about 60 frames per second, flip, frame rate.
+#pragma once
+
+extern int LastFrame;     // clock at the end of the previous frame routine
+extern int Frametook;     // ms of the last frame (at least 1)
+extern int frameavg;
+extern int FramesPerSec;  // smoothed frame rate
+extern int UseFPS;        // the rate loops hand to fps (not used for pacing)
+extern int OptionScreen;  // 1 while the options panel is asked to be open
+extern int optin;         // panel slide position, -300 hidden .. 20 open
+extern int mh1, mh2;      // left / right presses since the previous count
+extern int mx, my;        // pointer in virtual units, latched once per frame
+extern int wx, wy;        // mx, my of the previous frame
+extern int fc;            // memory figure of the overlay ("Collection")
+
+// The framework's millisecond clock (since program start).
+int MMillisecs();
+
+// Ends a frame. pointer 1 draws the pointer. Returns 0, or the pause
+// menu's result (1 continue, 99 quit) in the frame in which it ran.
+int fps(int rate, int flag, int pointer);
+
+// Parts of the frame routine, callable on their own.
+void DrawDebugOverlay();
+void DrawPointer();
+void DrawComments();
+// Sleeps 1 ms steps until 15 ms after LastFrame; bounded when the clock
+// jumps backward or stalls.
+void FrameWait();
+// Updates Frametook, frameavg, FramesPerSec, LastFrame and SkipDraw.
+void FrameRate();

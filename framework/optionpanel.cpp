@@ -1,0 +1,203 @@
+#include "framework/optionpanel.h"
+
+#include <string>
+
+#include "framework/appstate.h"
+#include "framework/assets.h"
+#include "framework/controls.h"
+#include "framework/display.h"
+#include "framework/draw.h"
+#include "framework/frame.h"
+#include "framework/settings.h"
+#include "framework/textutil.h"
+#include "framework/widgets.h"
+#include "platform/platform.h"
+
+int ApplyRunning = 0;
+
+namespace {
+
+constexpr int kResSlots = 2500;
+
+void SelectResolution(int slot) {
+    Options[4] = slot;
+    if (slot >= 0 && slot < kResSlots) {
+        Options[5] = ResolutionW[slot];
+        Options[6] = ResolutionH[slot];
+    } else {
+        Options[5] = 0;
+        Options[6] = 0;
+    }
+}
+
+void StepResolution(bool hovered) {
+    if (!hovered) return;
+    if (KeyHit(39) || KeyHit(38) || mh1 != 0) {
+        int s = Options[4] + 1;
+        if (s > MostResses || s < 1) s = 1;
+        SelectResolution(s);
+    }
+    if (KeyHit(37) || KeyHit(40) || mh2 != 0) {
+        int s = Options[4] - 1;
+        // A slot read from the settings file may lie beyond the list.
+        if (s < 1 || s > MostResses) s = MostResses;
+        SelectResolution(s);
+    }
+}
+
+// Clears ApplyRunning however ChangeRes is left.
+struct ApplyGuard {
+    ApplyGuard() { ApplyRunning = 1; }
+    ~ApplyGuard() { ApplyRunning = 0; }
+};
+
+void ApplyButton() {
+    SetSize(1);
+    SetCol(0, 120, 0, 0.5f);
+    const int bx = 18, by = optin + 258;
+    const int bw = TextWidth("Apply") + 4, bh = TextHeight("Apply") + 4;
+    bool changed = false;
+    if (Mousein(bx, by, bw, bh)) {
+        DrawRect(bx, by, bw, bh);
+        if (mh1 != 0) {
+            mh1 = 0;
+            // A click on the panel that slides out over a display change
+            // already running would reopen the display inside itself.
+            if (!ApplyRunning) {
+                OptionScreen = 0;
+                SaveIni();
+                ApplyGuard guard;
+                ChangeRes();
+                changed = true;
+            }
+        }
+    }
+    if (changed) {
+        // Reopening the display reset the drawing state and reloaded fonts.
+        ResetDraw();
+        SetImageFont(Font[2]);
+    }
+    SetCol(80, 255, 80, 1);
+    Text(20, optin + 260, "Apply", 0, 0);
+}
+
+void GraphicsColumn() {
+    SetCol(80, 255, 80, 1);
+    Text(20, optin + 4, "Graphics", 0, 0);
+    SetCol(80, 255, 80, 1);
+    OptionButton(1, 20, 30, 13, "Windowed", "Fullscreen");
+    SetCol(80, 255, 80, 1);
+    int overRes = OptionButton(2, 20, 70, 11, "Resolution");
+    StepResolution(overRes != 0 || Mousein(20, optin + 70, 200, 70) != 0);
+
+    SetSize(1);
+    SetCol(80, 255, 80, 1);
+    Text(20, optin + 108, Str(Options[5]) + "x" + Str(Options[6]), 0, 0);
+    const int h = Options[6];
+    if (h < 900) SetCol(255, 180, 80, 1);
+    else if (h <= 960) SetCol(255, 255, 80, 1);
+    else SetCol(180, 255, 80, 1);
+    Text(80, optin + 128, QualityLabel(h), 0, 0);
+
+    SetCol(80, 255, 80, 1);
+    OptionButton(7, 20, 146, 18, "Draw all Frames|Decent System", "Frameskip|Slow System");
+}
+
+void PlayerControls(int p, int X, int Y) {
+    const int base = (p - 1) * 20;
+    SetCol(80, 255, 80);
+    ControlButton(base + 0, X + 50, Y);
+    SetCol(80, 255, 80);
+    ControlButton(base + 3, X, Y + 50);
+    SetCol(80, 255, 80);
+    ControlButton(base + 5, X + 100, Y + 50);
+    SetCol(80, 255, 80);
+    ControlButton(base + 8, X + 50, Y + 50);
+    SetCol(255, 255, 80);
+    ControlButton(base + 13, X + 190, Y);
+    SetCol(80, 80, 255);
+    ControlButton(base + 12, X + 155, Y + 30);
+    SetCol(255, 80, 80);
+    ControlButton(base + 11, X + 225, Y + 30);
+    SetCol(80, 255, 80);
+    ControlButton(base + 10, X + 190, Y + 60);
+}
+
+void ControlColumn() {
+    if (MouseInput != 0) return;
+    int players = AvailablePlayers;
+    if (players > 4) players = 4;  // four origins, and slots within KeyV
+    for (int p = 1; p <= players; ++p) {
+        const int X = p <= 2 ? 250 : 650;
+        const int Y = optin + ((p - 1) % 2 == 0 ? 10 : 160);
+        PlayerControls(p, X, Y);
+    }
+}
+
+void AudioColumn() {
+    const int x0 = JScrw - 280;
+    SetCol(80, 255, 80, 1);
+    OptionButton(14, x0, 20, 24, "AUDIO");
+    SetSize(1);
+    SetCol(255, 180, 180, 1);
+    Text(x0, optin + 50, "Changes require a Restart", 0, 0);
+    Options[11] = SnapVolume(OptionSlider(Options[11], x0, optin + 70, "Master Volume"));
+    Options[12] = SnapVolume(OptionSlider(Options[12], x0, optin + 120, "Sounds"));
+    Options[13] = SnapVolume(OptionSlider(Options[13], x0, optin + 170, "Music"));
+
+    int count = StickCount > 4 ? 4 : StickCount;
+    for (int n = 1; n <= count; ++n) {
+        const int y = optin + 230 + 15 * (n - 1);
+        SetCol(80, 255, 80, 1);
+        if (JoyDown(0, n - 1)) SetCol(255, 255, 80, 1);
+        if (StickOn[n] == 0) SetAlpha(0.2f);
+        if (Mousein(x0, y, TextWidth(Stick[n]), 14) && mh1 != 0) {
+            mh1 = 0;
+            StickOn[n] = 1 - StickOn[n];
+        }
+        Text(x0, y, Stick[n], 0, 0);
+    }
+}
+
+}  // namespace
+
+int SnapVolume(int v) {
+    if (v < 6) return 0;
+    if (v > 94) return 100;
+    return v;
+}
+
+const char* QualityLabel(int height) {
+    if (height < 900) return "Small (Bit blurry)";
+    if (height <= 960) return "Native (Crisp, Clear)";
+    return "Bigger! (High-Definition!)";
+}
+
+int Option() {
+    mh1 = MouseHit(1);
+    mh2 = MouseHit(2);
+    if (OptionScreen == 1 && optin < 0) optin += 32;
+    if (OptionScreen == 0 && optin > -300) optin -= 32;
+    if (optin <= -300) return 0;
+
+    SetImageFont(Font[2]);
+    ResetDraw();
+    Blend(2);
+    SetCol(40, 40, 40, 0.8f);
+    DrawRect(0, 0, JScrw, optin + 300);
+    Blend(1);
+    SetCol(80, 80, 80, 0.4f);
+    DrawRect(0, 0, JScrw, optin + 298);
+    SetCol(180, 255, 180, 1);
+    DrawRect(0, optin + 298, JScrw, 2);
+
+    // The panel's images are drawn whatever the frame spent before it.
+    DrawCount[1] = 0;
+    DrawCount[2] = 0;
+
+    GraphicsColumn();
+    ApplyButton();
+    ControlColumn();
+    AudioColumn();
+    return 0;
+}

@@ -1,0 +1,141 @@
+#include "framework/pause.h"
+
+#include "framework/appstate.h"
+#include "framework/assets.h"
+#include "framework/controls.h"
+#include "framework/display.h"
+#include "framework/draw.h"
+#include "framework/exitseq.h"
+#include "framework/frame.h"
+#include "platform/platform.h"
+
+namespace {
+
+constexpr int kTitleSeed = 37171650;
+
+// Sleeps in 1 ms steps until Esc is up, taking in events; a terminate
+// request ends the program.
+void WaitEscReleased() {
+    for (;;) {
+        PollSystem();
+        if (AppTerminate()) Finish();
+        if (!KeyDown(27)) return;
+        Delay(1);
+    }
+}
+
+// Copies first..last of the scattered title, drawn from the fixed seed.
+void TitleCopies(int first, int last, float angle) {
+    for (int n = first; n <= last; ++n) {
+        SetRot(angle + 2.0f * n);
+        int blue = Rand(1, 5) * 50;
+        int green = Rand(1, 5) * 50;
+        int red = Rand(1, 5) * 50;
+        SetCol(red, green, blue, 0.4f);
+        int y = Rand(0, JScrh);
+        int x = Rand(0, JScrw);
+        Text(x, y, GameName, 1, 1);
+    }
+}
+
+bool AnyPlayer(int control) {
+    for (int p = 1; p <= 4; ++p) {
+        if (PlayKey(control, p)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+PauseLayout PauseLayoutFor(int w, int h) {
+    PauseLayout L;
+    L.boxX = float(w) * 0.1f;
+    L.boxY = float(h) * 0.375f;
+    L.boxW = w / 6;
+    L.boxH = h / 4;
+    int top = int(float(h) * 0.375f);
+    L.continueTop = top + 60;
+    L.quitTop = top + 120;
+    L.itemLeft = int(float(w) * 0.1f + 10);
+    L.itemLeftLit = int(float(w) * 0.1f + 30);
+    return L;
+}
+
+int PauseMe() {
+    WaitEscReleased();
+    int shot = CreateImage(MyScrw, MyScrh, 1, DYNAMICIMAGE);
+    GrabImage(shot, 0, 0, 0);
+
+    float angle = 0, phase = 0;
+    int item = 0, result = 0, latch = 1;
+    while (result == 0) {
+        const PauseLayout L = PauseLayoutFor(JScrw, JScrh);
+        CLS3d(1);
+        ResetDraw();
+        Blend(1);
+        phase += 0.4f;
+        const float sx = float(1.5 + 0.5 * Sin(phase));
+        const float sy = float(1.5 + 0.5 * Sin(1.3f * phase));
+        SetSize(sx, sy);
+        angle += 0.1f;
+        SetRot(angle);
+        SetImageFont(Font[7]);
+        DrawImage(shot, JScrw / 2, JScrh / 2, 0);
+        SeedRnd(kTitleSeed);
+        TitleCopies(1, 140, angle);
+
+        SetRot(0);
+        SetSize(1, 1);
+        SetCol(0, 0, 0, 0.5f);
+        DrawRect(L.boxX, L.boxY, L.boxW, L.boxH);
+
+        const bool up = AnyPlayer(0) || KeyDown(38);
+        if (up && latch == 0) {
+            --item;
+            latch = 1;
+        }
+        const bool down = AnyPlayer(8) || KeyDown(40);
+        if (down && latch == 0) {
+            ++item;
+            latch = 1;
+        }
+        const bool select = AnyPlayer(10) || AnyPlayer(11) || KeyDown(32);
+        if (!select && !down && !up) latch = 0;
+
+        SetImageFont(Font[7]);
+        if (item < 0) item = 1;
+        SetCol(255, 255, 255, 1);
+        int left = L.itemLeft;
+        if (item == 0) {
+            SetCol(255, 255, 0, 1);
+            left = L.itemLeftLit;
+            if (select && latch == 0) {
+                latch = 1;
+                result = 1;
+            }
+        }
+        Text(left, L.continueTop, "Continue", 0, 0);
+        SetCol(255, 255, 255, 1);
+        left = L.itemLeft;
+        if (item == 1) {
+            SetCol(255, 255, 0, 1);
+            left = L.itemLeftLit;
+            if (select && latch == 0) {
+                latch = 1;
+                result = 99;
+            }
+        }
+        Text(left, L.quitTop, "Quit", 0, 0);
+        if (item > 1) item = 0;
+
+        SetSize(sx, sy);
+        TitleCopies(141, 180, angle);
+        fps(UseFPS, 1, 1);
+        if (KeyDown(27)) result = item == 1 ? 99 : 1;
+    }
+
+    SeedRnd(MilliSecs());
+    WaitEscReleased();
+    FreeImage(shot);
+    return result;
+}

@@ -1,0 +1,15 @@
+// The pause menu of a running game: freezes the game's picture, wobbles it
+// and offers "Continue" (1) and "Quit" (99). The frame routine opens it on
+// Esc while InGame is 1.
+#pragma once
+
+int PauseMe();
+
+// Layout in virtual units for a virtual screen of w x h.
+struct PauseLayout {
+    float boxX, boxY;
+    int boxW, boxH;
+    int continueTop, quitTop;
+    int itemLeft, itemLeftLit;
+};
+PauseLayout PauseLayoutFor(int w, int h);

@@ -1,0 +1,173 @@
+#include "framework/settings.h"
+
+#include <climits>
+#include <cstdint>
+
+#include "framework/appstate.h"
+#include "framework/log.h"
+#include "framework/textutil.h"
+#include "platform/platform.h"
+
+int Options[100] = {};
+int KeyV[101] = {};
+int DriverGiven = 0;
+
+void SetDefaults() {
+    for (int& o : Options) o = 0;
+    for (int& k : KeyV) k = 0;
+    KeyV[0] = 38;   // up arrow
+    KeyV[8] = 40;   // down arrow
+    KeyV[3] = 37;   // left arrow
+    KeyV[5] = 39;   // right arrow
+    KeyV[10] = 90;  // Z
+    KeyV[11] = 88;  // X
+    KeyV[12] = 67;  // C
+    KeyV[13] = 86;  // V
+    Options[5] = 800;
+    Options[6] = 600;
+    Options[1] = 0;
+    Options[7] = 0;
+    Options[11] = 50;
+    Options[12] = 50;
+    Options[13] = 50;
+}
+
+std::string IniText() {
+    std::string out;
+    auto line = [&out](const std::string& s) { out += s; out += "\r\n"; };
+    line("[Graphics]");
+    if (Options[1] == 0) line("Fullscreen = False");
+    if (Options[1] == 1) line("Fullscreen = True");
+    if (Options[3] == 0) line("GFX Engine = OpenGL");
+    if (Options[3] == 1) line("GFX Engine = DX9");
+    if (Options[3] == 2) line("GFX Engine = DX7");
+    line("Width=" + Str(Options[5]));
+    line("Height=" + Str(Options[6]));
+    if (Options[7] == 1)
+        line("ESS=1 ; This is a slow system, and things must run a wee bit slower for it.  Awww..");
+    line("");
+    line("[Audio]");
+    line("Master = " + Str(Options[11]));
+    line("Sound = " + Str(Options[12]));
+    line("Music = " + Str(Options[13]));
+    std::string driver;
+    if (Options[14] >= 0 && Options[14] < (int)AuxDrivers.size()) driver = AuxDrivers[Options[14]];
+    line("AudioDriver = " + driver);
+    for (const std::string& d : AuxDrivers) line("; AudioDriver = " + d);
+    line("");
+    line("[Controls]");
+    for (int slot = 0; slot <= 99; ++slot)
+        if (KeyV[slot] > 0) line("Key=" + Str(slot) + "," + Str(KeyV[slot]));
+    return out;
+}
+
+int SaveIni() {
+    ChangeDir("..");
+    // Written beside the old file and renamed over it, so a failed write
+    // never leaves a truncated settings file.
+    if (!WriteFileAtomic("Setup.ini", IniText())) Debug("\tCould not write Setup.ini");
+    ChangeDir(WeekFolder());
+    return 0;
+}
+
+// Text to integer as the settings file is read: blanks, an optional sign,
+// then decimal digits, "$" and hexadecimal or "%" and binary digits, up to
+// the first other character; wraps to 32 bits.
+static int32_t ParseInt(const std::string& s) {
+    size_t i = 0, n = s.size();
+    while (i < n && (unsigned char)s[i] <= 32) ++i;
+    bool neg = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        neg = s[i] == '-';
+        ++i;
+    }
+    unsigned base = 10;
+    if (i < n && s[i] == '$') { base = 16; ++i; }
+    else if (i < n && s[i] == '%') { base = 2; ++i; }
+    uint32_t v = 0;
+    for (; i < n; ++i) {
+        char ch = s[i];
+        unsigned d;
+        if (ch >= '0' && ch <= '9') d = unsigned(ch - '0');
+        else if (ch >= 'a' && ch <= 'f') d = unsigned(ch - 'a' + 10);
+        else if (ch >= 'A' && ch <= 'F') d = unsigned(ch - 'A' + 10);
+        else break;
+        if (d >= base) break;
+        v = v * base + d;  // unsigned: wraps without undefined behaviour
+    }
+    if (neg) v = 0u - v;
+    return (int32_t)v;
+}
+
+int IniNumber(const std::string& text) {
+    int32_t v = ParseInt(text);
+    if (v == INT32_MIN) return INT32_MAX;  // its absolute value does not fit
+    return v < 0 ? -v : v;
+}
+
+void ReadIniLine(const std::string& line) {
+    std::string key = Upper(Trim(SplitText(line, "=", 1, 0)));
+    std::string value = Trim(SplitText(line, "=", 2, 0));
+    if (key == "AUDIODRIVER") {
+        DriverGiven = 1;
+        for (size_t i = 0; i < AuxDrivers.size(); ++i)
+            if (AuxDrivers[i] == value) Options[14] = (int)i;
+    }
+    if (key == "FULLSCREEN") {
+        std::string v = Upper(value);
+        if (v == "TRUE" || v == "ON") {
+            Options[1] = 1;
+            Debug("\tSetting to Fullscreen");
+        }
+    }
+    if (key == "GFX ENGINE" || key == "GFXENGINE") {
+        std::string v = Upper(value);
+        if (v == "DX9") {
+            Options[3] = 1;
+            Debug("\tDirectX 9 Mode");
+        }
+        if (v == "DX7") {
+            Options[3] = 2;
+            Debug("\tDirectX 7 Mode");
+        }
+    }
+    if (key == "WIDTH") Options[5] = IniNumber(value);
+    if (key == "HEIGHT") Options[6] = IniNumber(value);
+    if (key == "ESS") {
+        Options[7] = 1;
+        Debug("\tAssuming Emergency Slow System values.");
+    }
+    if (key == "KEY") {
+        int slot = IniNumber(SplitText(value, ",", 1, 0));
+        int code = IniNumber(SplitText(value, ",", 2, 0));
+        if (slot >= 0 && slot <= 99) KeyV[slot] = code;
+    }
+    if (key == "MASTER") Options[11] = IniNumber(value);
+    if (key == "SOUND") Options[12] = IniNumber(value);
+    if (key == "MUSIC") Options[13] = IniNumber(value);
+}
+
+void ReadIni(const std::string& path) {
+    DriverGiven = 0;
+    int type = FileType(path);
+    if (type == 0) return;
+    if (type != 1) {
+        Debug("\tSetup File is not a file, using defaults");
+        return;
+    }
+    int in = ReadFile(path);
+    if (in == 0) {
+        Debug("\tSetup File cannot be read, using defaults");
+        return;
+    }
+    Debug("\tReading Setup File");
+    do {
+        std::string line = ReadLine(in);
+        if (StreamError(in)) {
+            Debug("\tRead error in Setup File, reading stopped");
+            break;
+        }
+        ReadIniLine(line);
+    } while (!Eof(in));
+    CloseFile(in);
+}

@@ -1,0 +1,64 @@
+// The enemies of the date and the alternates of badge slots 9 and 12.
+#include <memory>
+
+#include "framework/appstate.h"
+#include "framework/frame.h"
+#include "game/levelgrid.h"
+#include "game/levelsetup.h"
+#include "game/state.h"
+#include "platform/list.h"
+#include "platform/platform.h"
+#include "world/cave.h"
+#include "world/queries.h"
+#include "world/records.h"
+
+namespace {
+
+// Hit points by kind 1..5: other days, Mondays.
+constexpr int kHitPoints[6][2] = {{0, 0}, {2, 5}, {5, 10}, {10, 20}, {15, 35}, {25, 50}};
+
+}  // namespace
+
+void PlaceEnemies() {
+    const int divisor = PlayDay == 0 ? 5 : 8;
+    enemycount = levelcells / divisor;
+    const int start = StartLabel();
+
+    // The placement changes no cell, so one scan tells every search whether
+    // it can end: the farthest empty cell outside the start region.
+    int farX = 0, farY = 0;
+    const bool anyOutside = BestCell(
+        TileEmpty, [&](int x, int y) { return pam[CellIndex(x, y)] != start; },
+        [](int x, int y) { return -static_cast<long>(CellDistance(px, py, x, y)); }, farX, farY);
+    const int farthest = anyOutside ? CellDistance(px, py, farX, farY) : -1;
+
+    for (int n = 1; n <= enemycount; ++n) {
+        const int t = Rand(1, 5);
+        FlipBadge[9] = Rand(0, 1);
+        FlipBadge[12] = Rand(0, 1);
+        if (farthest >= t * 25) {
+            for (;;) {
+                findgap();
+                distance = CellDistance(px, py, mx, my);
+                if (distance >= t * 25 && pam[CellIndex(mx, my)] != start) break;
+            }
+        } else if (anyOutside) {
+            // No cell lies far enough for this kind: it spawns on the
+            // farthest empty cell outside the start region.
+            LevelFallbacks |= FallbackEnemyFar;
+            mx = farX;
+            my = farY;
+        } else {
+            // The whole cave is the start region: no enemy can spawn apart
+            // from the box, so this one is left out.
+            LevelFallbacks |= FallbackEnemySkip;
+            continue;
+        }
+        bad = std::make_shared<die>();
+        bad->x = mx;
+        bad->y = my;
+        bad->t = t;
+        bad->hp = kHitPoints[t][PlayDay == 0 ? 1 : 0];
+        ListAddLast(baddies, bad);
+    }
+}

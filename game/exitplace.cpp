@@ -1,0 +1,107 @@
+// The exit, the empty-cell count and the Claw and Water badges.
+#include "framework/frame.h"
+#include "game/levelgrid.h"
+#include "game/levelsetup.h"
+#include "game/state.h"
+#include "world/cave.h"
+#include "world/queries.h"
+
+namespace {
+
+constexpr int kClawCode = TileBadge1 + 5;   // slot 6
+constexpr int kWaterCode = TileBadge1 + 6;  // slot 7
+
+void RecordBadge(int slot, int x, int y) {
+    BadgeCellX[slot] = x;
+    BadgeCellY[slot] = y;
+}
+
+// The Water walk ended on the Claw (both on the start cell): the Water badge
+// goes to the empty cell of the start region nearest to the start cell
+// (breadth first, neighbours right, left, down, up); in a start region of
+// that one cell, to the first of those neighbours that holds dirt. Neither
+// the Claw nor anything else is overwritten.
+void PlaceWaterBesideClaw() {
+    static int queue[CaveCells];
+    static unsigned char seen[CaveCells];
+    constexpr int kDx[4] = {1, -1, 0, 0};
+    constexpr int kDy[4] = {0, 0, 1, -1};
+    for (int i = 0; i < CaveCells; ++i) seen[i] = 0;
+    int head = 0, tail = 0;
+    queue[tail++] = CellIndex(px, py);
+    seen[CellIndex(px, py)] = 1;
+    while (head < tail) {
+        const int c = queue[head++];
+        const int cx = c % CaveStride, cy = c / CaveStride;
+        for (int d = 0; d < 4; ++d) {
+            const int nx = cx + kDx[d], ny = cy + kDy[d];
+            if (!InInner(nx, ny)) continue;
+            const int n = CellIndex(nx, ny);
+            if (seen[n] || map[n] != TileEmpty) continue;
+            seen[n] = 1;
+            if (pam[n] == grip[1]) {
+                map[n] = kWaterCode;
+                grip[3] = grip[1];
+                RecordBadge(7, nx, ny);
+                return;
+            }
+            queue[tail++] = n;
+        }
+    }
+    for (int d = 0; d < 4; ++d) {
+        const int nx = px + kDx[d], ny = py + kDy[d];
+        if (InInner(nx, ny) && map[CellIndex(nx, ny)] == TileDirt && (nx != exitx || ny != exity)) {
+            map[CellIndex(nx, ny)] = kWaterCode;
+            grip[3] = grip[1];
+            RecordBadge(7, nx, ny);
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void PlaceExit() {
+    const int start = StartLabel();
+    if (AnyEmptyWhere([&](int x, int y) { return pam[CellIndex(x, y)] != start; })) {
+        do {
+            findgap();
+        } while (pam[CellIndex(mx, my)] == start);
+    } else {
+        // All empty cells form the start region: the exit goes to the dirt
+        // cell farthest from the start cell (the box digs its way there);
+        // in a cave without dirt, to the farthest inner cell.
+        LevelFallbacks |= FallbackExit;
+        auto far = [](int x, int y) { return -static_cast<long>(CellDistance(px, py, x, y)); };
+        auto notStart = [](int x, int y) { return x != px || y != py; };
+        if (!BestCell(TileDirt, notStart, far, mx, my)) BestCell(-1, notStart, far, mx, my);
+    }
+    exitx = mx;
+    exity = my;
+    grip[4] = pam[CellIndex(mx, my)];
+}
+
+void PlaceClawAndWater() {
+    levelcells = 0;
+    for (int x = 0; x <= CaveLast; ++x)
+        for (int y = 0; y <= CaveLast; ++y)
+            if (map[CellIndex(x, y)] == TileEmpty) ++levelcells;
+
+    findWithin(px, py, 50);
+    map[CellIndex(mx, my)] = kClawCode;
+    grip[2] = pam[CellIndex(mx, my)];
+    RecordBadge(6, mx, my);
+    const int clawX = mx, clawY = my;
+
+    findWithin(px, py, 50);
+    if (mx == clawX && my == clawY) {
+        // Only when the Claw lies on the start cell and this walk never left
+        // it: laying Water there would lose the Claw.
+        LevelFallbacks |= FallbackWater;
+        PlaceWaterBesideClaw();
+        return;
+    }
+    map[CellIndex(mx, my)] = kWaterCode;
+    grip[3] = pam[CellIndex(mx, my)];
+    RecordBadge(7, mx, my);
+}

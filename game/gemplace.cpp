@@ -1,0 +1,55 @@
+// The gems and the values with which play begins.
+#include "framework/appstate.h"
+#include "framework/display.h"
+#include "framework/frame.h"
+#include "game/levelgrid.h"
+#include "game/levelsetup.h"
+#include "game/state.h"
+#include "world/cave.h"
+#include "world/images.h"
+#include "world/queries.h"
+
+void PlaceGems() {
+    const int start = StartLabel();
+    const int divisor = PlayDay == 3 ? 4 : 8;
+    const int tries = levelcells / divisor;
+    for (int i = 1; i <= tries; ++i) {
+        findgap();
+        if (mx < 1) break;  // no empty cell left at all (findgap drew nothing)
+        if (pam[CellIndex(mx, my)] != start) map[CellIndex(mx, my)] = TileGem;
+    }
+
+    // The scatter never fills the start region, and each start gem takes one
+    // of its empty cells: gem n has a cell to find exactly when the region
+    // held at least n empty cells when the first one began. The gems beyond
+    // that are left out.
+    const int room = CountEmptyWhere([&](int x, int y) { return pam[CellIndex(x, y)] == start; });
+    for (int n = 1; n <= 5; ++n) {
+        if (n > room) {
+            LevelFallbacks |= FallbackStartGems;
+            break;
+        }
+        int placed = 0;
+        while (placed != 1) {
+            placed = 0;
+            findgap();
+            if (pam[CellIndex(mx, my)] == start) {
+                map[CellIndex(mx, my)] = TileGem;
+                placed = 1;
+            }
+        }
+    }
+}
+
+void StartOfPlay() {
+    health = 100;
+    power = 100;
+    targety = static_cast<float>(py * 64 + oy - JScrh / 2);
+    scry = targety;
+    targetx = static_cast<float>(px * 64 + ox - JScrw / 2);
+    scrx = targetx;
+    redomap = 1;
+    pulse = 0;
+    telex = -1;
+    GameStart = MMillisecs();
+}

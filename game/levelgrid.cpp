@@ -1,0 +1,43 @@
+#include "game/levelgrid.h"
+
+#include "game/state.h"
+#include "world/cave.h"
+
+int BadgeCellX[17], BadgeCellY[17];
+
+int StartLabel() { return PamAt(px, py); }
+
+int CountEmptyWhere(const std::function<bool(int x, int y)>& accept) {
+    int n = 0;
+    for (int x = 1; x <= CaveLast - 1; ++x)
+        for (int y = 1; y <= CaveLast - 1; ++y)
+            if (map[CellIndex(x, y)] == TileEmpty && accept(x, y)) ++n;
+    return n;
+}
+
+bool AnyEmptyWhere(const std::function<bool(int x, int y)>& accept) {
+    for (int x = 1; x <= CaveLast - 1; ++x)
+        for (int y = 1; y <= CaveLast - 1; ++y)
+            if (map[CellIndex(x, y)] == TileEmpty && accept(x, y)) return true;
+    return false;
+}
+
+bool BestCell(int code, const std::function<bool(int x, int y)>& accept,
+              const std::function<long(int x, int y)>& cost, int& bx, int& by) {
+    bool found = false;
+    long best = 0;
+    for (int x = 1; x <= CaveLast - 1; ++x) {
+        for (int y = 1; y <= CaveLast - 1; ++y) {
+            if (code >= 0 && map[CellIndex(x, y)] != code) continue;
+            if (!accept(x, y)) continue;
+            const long c = cost(x, y);
+            if (!found || c < best) {
+                found = true;
+                best = c;
+                bx = x;
+                by = y;
+            }
+        }
+    }
+    return found;
+}

@@ -1,0 +1,125 @@
+#include "game/levelsetup.h"
+
+#include <cmath>
+
+#include "framework/frame.h"
+#include "framework/sfx.h"
+#include "game/levelgrid.h"
+#include "game/state.h"
+#include "platform/platform.h"
+#include "world/carve.h"
+#include "world/cave.h"
+#include "world/queries.h"
+#include "world/regions.h"
+
+int levelcells = 0;
+int LevelFallbacks = 0;
+
+std::string LevelFallbackNames(int flags) {
+    static const char* const kNames[7] = {"exit", "water", "badge-reach", "badge-region",
+                                          "enemy-far", "enemy-skip", "start-gems"};
+    std::string out;
+    for (int i = 0; i < 7; ++i) {
+        if (!(flags & (1 << i))) continue;
+        if (!out.empty()) out += ' ';
+        out += kNames[i];
+    }
+    return out.empty() ? "NONE" : out;
+}
+
+int CellDistance(int x1, int y1, int x2, int y2) {
+    const int dx = x1 - x2;
+    const int dy = y1 - y2;
+    return static_cast<int>(Sqr(static_cast<double>(dx * dx + dy * dy)));
+}
+
+int DateCode(int year, int month, int day) { return year * 370 + month * 32 + day; }
+
+int WeekdayOf(int year, int month, int day) {
+    // Days since 1 January 1970 (a Thursday), proleptic Gregorian.
+    const int y = year - (month <= 2 ? 1 : 0);
+    const long era = (y >= 0 ? y : y - 399) / 400;
+    const long yoe = y - era * 400;
+    const long doy = (153L * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long days = era * 146097 + doe - 719468;
+    return static_cast<int>(((days % 7) + 7 + 3) % 7);
+}
+
+void ChooseDate(int year, int month, int day) {
+    MyY = year;
+    MyM = month;
+    MyD = day;
+    GameMode = DateCode(year, month, day);
+    PlayDay = WeekdayOf(year, month, day);
+}
+
+void SeedLevel() { SeedRnd(GameMode * 3); }
+
+void BuildCave() {
+    FillCave();
+    CarveLattice();
+    ErodeForDay(PlayDay);
+    GetPam();
+}
+
+void PlaceStart() {
+    // The carving always leaves empty cells, so this search ends.
+    findgap();
+    px = mx;
+    py = my;
+    grip[1] = pam[CellIndex(px, py)];
+}
+
+void DrawLevelColour() {
+    levelred = Rand(1, 10) * 25;
+    levelgreen = Rand(1, 10) * 25;
+    levelblue = Rand(1, 10) * 25;
+    if (levelred < 150 && levelgreen < 150 && levelblue < 150) levelgreen = 250;
+    if (levelred >= 150 && levelgreen >= 150 && levelblue >= 150) {
+        levelred = 100;
+        levelblue = 100;
+    }
+    tintr = levelgreen;
+    tintg = levelblue;
+    // Christmas Day has colours of its own; the draws above are still made.
+    if (MyD == 25 && MyM == 12) {
+        levelred = 0;
+        levelgreen = 255;
+        levelblue = 0;
+        tintr = 255;
+        tintg = 0;
+        tintb = 0;
+    }
+}
+
+void SetGameTimers() {
+    PlaySFX(3, 1, 1, 0);
+    countdown = 11000;
+    const int r = Rand(0, 5);
+    endoftime = (20 + 5 * r) * 60 * 1000;
+}
+
+void LevelSetup() {
+    LevelFallbacks = 0;
+    for (int s = 0; s <= 16; ++s) {
+        BadgeCellX[s] = 0;
+        BadgeCellY[s] = 0;
+    }
+    SeedLevel();
+    BuildCave();
+    PlaceStart();
+    DrawLevelColour();
+    SetGameTimers();
+    PlaceExit();
+    PlaceClawAndWater();
+    PlaceBadges();
+    PlaceEnemies();
+    PlaceGems();
+    StartOfPlay();
+}
+
+void SetUpGame() {
+    StartGame();
+    LevelSetup();
+}

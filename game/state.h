@@ -1,0 +1,54 @@
+// The state of one game and the per-game program-wide state, and the entry
+// of a game.
+#pragma once
+
+#include "framework/appstate.h"  // GameMode, PlayDay, InGame, GameStart
+#include "scores/result.h"        // score, Mybadges, MyBest
+#include "world/cave.h"
+#include "world/images.h"
+#include "world/records.h"
+
+// The date chosen on the title screen, set by the title screen only (its
+// weekday PlayDay and date code GameMode live in framework/appstate.h).
+extern int MyD, MyM, MyY;   // day 1..31, month 1..12, year
+
+// Per-game program-wide state.
+extern int GotBadge[65];     // by badge slot: 1 once picked up this game
+extern int FlipBadge[65];    // [9], [12]: 1 when the slot holds its alternate
+extern int IsDark;           // 2 in a Sunday game, else 0
+extern int grip[50];         // region labels taken by the level set-up (1..18)
+extern int combo, combocount;
+extern int mapsize;          // side of the minimap on screen, 256..JScrh
+extern int levelred, levelgreen, levelblue;
+extern int countdown, endoftime;
+extern int exitx, exity;
+extern int scrx, scry;       // camera, cave pixels
+extern int telex, teley;     // teleport marker (telex -1: none)
+extern int bashed;           // action cooldown in frames; not reset per game
+extern int exits, exitt;     // exit animation frame and timer; not reset per game
+extern int gameover;         // end code: 0 running, 1 ended, 99 quit
+
+// The state of the box and the game's working values (one game at a time).
+extern int px, py;           // cell of the box
+extern int ox, oy;           // pixel offset of the box while it moves
+extern int power, powermax, health, healthmax;
+extern int pulse;            // radius of the running attraction pulse, 0 none
+extern float targetx, targety;
+extern int tintr, tintg, tintb;
+extern int step, digcost, digpause, hasclaw;
+extern int freeup, freedown, freeleft, freeright;
+extern float cardfade, shotalpha;
+extern int want, misses, enemycount, distance;
+
+// Darkness of the day: 2 on Sunday (weekday index 6), else 0.
+int DarknessOfDay(int playDay);
+
+// The entry of a game: px, py, tintb, distance = 0; GotBadge and FlipBadge
+// cleared (0..64); IsDark chosen for PlayDay. Draws nothing.
+void GameEntry();
+
+// The opening of a game, up to the seeding with the date: GameEntry, the
+// badge table, the level-start reset, the emptying of the game's lists and
+// the day card; then gameover, score, Mybadges, MyBest[1..30] and the box
+// offsets are cleared. Draws no random number.
+void StartGame();

@@ -1,0 +1,47 @@
+#include "main/audiochoice.h"
+
+#include "framework/appstate.h"
+#include "framework/log.h"
+#include "framework/settings.h"
+#include "platform/platform.h"
+
+int ChooseAudioEntry(const std::vector<std::string>& drivers, bool named, int current) {
+    if (named) return current;
+    bool taken = false;
+    const int n = static_cast<int>(drivers.size());
+    for (int i = 0; i < n; ++i) {
+        const std::string& name = drivers[i];
+        if (Upper(Left(name, 6)) == "OPENAL" && !taken) {
+            current = i;
+            taken = true;
+        }
+        if (Upper(Left(name, 4)) == "FREE") {
+            current = i;
+            taken = true;
+        }
+        if (Upper(Left(name, 6)) == "DIRECT") {
+            current = i;
+            taken = true;
+        }
+    }
+    return current;
+}
+
+void ChooseAndSetAudioDriver() {
+    Options[14] = ChooseAudioEntry(AuxDrivers, DriverGiven != 0, Options[14]);
+    DriverGiven = 0;
+    Debug("Setting Audio Driver");
+    // The reader only stores indices of existing entries; guard anyway so a
+    // damaged table cannot index past the list.
+    if (Options[14] >= 0 && Options[14] < static_cast<int>(AuxDrivers.size())) {
+        const std::string name = AuxDrivers[Options[14]];
+        if (AudioDriverExists(name)) {
+            if (Upper(Left(name, 6)) != "OPENAL") {
+                SetAudioDriver(name);
+            } else if (EnableOpenALAudio()) {
+                SetAudioDriver(name);
+            }
+        }
+    }
+    Debug("Set Audio Driver");
+}

@@ -1,0 +1,72 @@
+#include "main/startprompt.h"
+
+#include "framework/appstate.h"
+#include "framework/assets.h"
+#include "framework/controls.h"
+#include "framework/display.h"
+#include "framework/draw.h"
+#include "framework/frame.h"
+#include "framework/keynames.h"
+#include "framework/settings.h"
+#include "game/state.h"
+#include "main/gamecall.h"
+#include "main/scorepanel.h"
+#include "main/title.h"
+#include "platform/platform.h"
+
+void (*PlayGameFn)() = RunOneGame;
+
+std::string StartPromptText() {
+    return "Press Start (" + KeyName(KeyV[10]) + ") To Begin";
+}
+
+int StartButtonDown() {
+    int down = 0;
+    for (int player = 1; player <= 4; ++player) {
+        for (int control = 10; control <= 13; ++control) {
+            if (PlayKey(control, player)) {
+                down = 1;
+                break;
+            }
+        }
+    }
+    return down;
+}
+
+namespace {
+// Plays the date the calendar drew last, the one GameMode and PlayDay
+// belong to, even when this frame's navigation has already moved the
+// selection: the cave, the day rules and the completed date then agree.
+// The selection the player moved to is given back afterwards.
+void PlayDrawnDate(const TitleState& s) {
+    const int movedD = MyD, movedM = MyM, movedY = MyY;
+    if (s.drawnM != 0) {
+        MyD = s.drawnD;
+        MyM = s.drawnM;
+        MyY = s.drawnY;
+    }
+    PlayGameFn();
+    MyD = movedD;
+    MyM = movedM;
+    MyY = movedY;
+}
+}  // namespace
+
+void StartStep(TitleState& s) {
+    if (s.future) return;
+    SetCol(255, 255, 255, 1);
+    SetImageFont(Font[7]);
+    Text(JScrw / 2, JScrh / 2 + SlideOffset(s), StartPromptText(), 1, 1);
+    if (s.startDown == 1 && s.startLatch == 0 && optin < -250) {
+        InGame = 1;
+        GameStart = MilliSecs();
+        PlayDrawnDate(s);
+        InGame = 0;
+        s.escLatch = 1;
+        s.startLatch = 1;
+        s.slide = 0;
+        ResetScorePanelView();
+    }
+    s.startDown = StartButtonDown();
+    if (s.startDown == 0) s.startLatch = 0;
+}

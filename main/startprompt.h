@@ -1,0 +1,15 @@
+// The start prompt, the start of a game and the start-button sample.
+#pragma once
+
+#include <string>
+
+struct TitleState;
+
+// Runs one game; the game layer's PlayGame once it exists (tests swap it).
+extern void (*PlayGameFn)();
+
+std::string StartPromptText();
+// 1 when Button 1..4 of any player 1..4 is down.
+int StartButtonDown();
+// Step 6 of a title frame.
+void StartStep(TitleState& s);

@@ -1,0 +1,91 @@
+#include "main/startup.h"
+
+#include <algorithm>
+
+#include "framework/appstate.h"
+#include "framework/display.h"
+#include "framework/exitseq.h"
+#include "framework/frame.h"
+#include "framework/log.h"
+#include "framework/settings.h"
+#include "game/state.h"
+#include "main/audiochoice.h"
+#include "main/chosendate.h"
+#include "main/completion.h"
+#include "main/credits.h"
+#include "main/dayrules.h"
+#include "main/hookup.h"
+#include "main/tables.h"
+#include "main/title.h"
+#include "platform/platform.h"
+
+namespace {
+const std::string kRuler(28, '-');
+}
+
+void FirstPhase() {
+    CreateFirstPhaseTables();
+    ReadToday();
+    GameName = BuildGameName();
+    AppTitle(GameName);
+    FillCredits();
+    FillDayRules();
+}
+
+void StartupTables() {
+    CreateStartupTables();
+}
+
+void WaitLoading(int deadline) {
+    // Sleeps in short steps rather than spinning, and keeps taking in the
+    // window's events so a close request during the wait is answered.
+    for (;;) {
+        const int now = MMillisecs();
+        if (now >= deadline) return;
+        PollSystem();
+        if (AppTerminate()) Finish();
+        Delay(std::min(10, deadline - now));
+    }
+}
+
+void StartupSequence() {
+    ChangeDir("Files/");
+    OpenDebugLog("Debug.txt");
+    Debug("Ostravel's Pondermill Engine");
+    Debug(kRuler);
+    Debug("Week #" + Str(GameWeek));
+    Debug(kRuler);
+    Debug(GameName);
+    Debug(kRuler);
+    Debug("");
+    Debug("Loading");
+    AuxDrivers = AudioDrivers();
+    DriverGiven = 0;
+    ReadIni("Setup.ini");
+    ChooseAndSetAudioDriver();
+    Debug("");
+    Debug("\tRequested Resolution : " + Str(Options[5]) + "x" + Str(Options[6]));
+    Debug("\tSetup Loaded");
+    Debug("");
+    Debug("Grabbing Previous Scores");
+    Debug("");
+    ChangeDir(WeekFolder());
+    ConnectHooks();
+    const int deadline = MMillisecs() + 2500;
+    ChangeRes();
+    DebugMode = 0;
+    MouseInput = 0;
+    AvailablePlayers = 4;
+    InGame = 0;
+    SetGameValues();
+    ReadCompletionFile("complete.dat");
+    Debug("Finished Loading");
+    WaitLoading(deadline);
+}
+
+void RunProgram() {
+    FirstPhase();
+    StartupTables();
+    StartupSequence();
+    RunTitleScreen();
+}

@@ -1,0 +1,57 @@
+#include "platform/sdl/gl_api.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+
+namespace plat::gl {
+
+Api api{};
+
+namespace {
+
+template <typename F>
+bool get(F& slot, const char* name) {
+    slot = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+    if (!slot) std::fprintf(stderr, "platform: OpenGL entry point %s is missing\n", name);
+    return slot != nullptr;
+}
+
+}  // namespace
+
+bool load() {
+    bool ok = true;
+    ok &= get(api.Viewport, "glViewport");
+    ok &= get(api.MatrixMode, "glMatrixMode");
+    ok &= get(api.LoadIdentity, "glLoadIdentity");
+    ok &= get(api.Ortho, "glOrtho");
+    ok &= get(api.ClearColor, "glClearColor");
+    ok &= get(api.Clear, "glClear");
+    ok &= get(api.Enable, "glEnable");
+    ok &= get(api.Disable, "glDisable");
+    ok &= get(api.BlendFunc, "glBlendFunc");
+    ok &= get(api.AlphaFunc, "glAlphaFunc");
+    ok &= get(api.GenTextures, "glGenTextures");
+    ok &= get(api.DeleteTextures, "glDeleteTextures");
+    ok &= get(api.BindTexture, "glBindTexture");
+    ok &= get(api.TexImage2D, "glTexImage2D");
+    ok &= get(api.TexParameteri, "glTexParameteri");
+    ok &= get(api.TexEnvi, "glTexEnvi");
+    ok &= get(api.PixelStorei, "glPixelStorei");
+    ok &= get(api.EnableClientState, "glEnableClientState");
+    ok &= get(api.DisableClientState, "glDisableClientState");
+    ok &= get(api.VertexPointer, "glVertexPointer");
+    ok &= get(api.TexCoordPointer, "glTexCoordPointer");
+    ok &= get(api.ColorPointer, "glColorPointer");
+    ok &= get(api.DrawArrays, "glDrawArrays");
+    ok &= get(api.DrawElements, "glDrawElements");
+    ok &= get(api.ReadPixels, "glReadPixels");
+    ok &= get(api.ReadBuffer, "glReadBuffer");
+    ok &= get(api.Flush, "glFlush");
+    ok &= get(api.Finish, "glFinish");
+    ok &= get(api.GetString, "glGetString");
+    ok &= get(api.GetError, "glGetError");
+    return ok;
+}
+
+}  // namespace plat::gl

@@ -1,0 +1,50 @@
+// The OpenGL entry points the SDL backend uses, loaded once through
+// SDL_GL_GetProcAddress after the context exists. Fixed-function GL 1.1 with
+// client-side vertex arrays: every compatibility context offers it, and it
+// is all a batched 2D renderer needs.
+#pragma once
+
+#include <SDL_opengl.h>
+
+namespace plat::gl {
+
+struct Api {
+    void (APIENTRY* Viewport)(GLint, GLint, GLsizei, GLsizei);
+    void (APIENTRY* MatrixMode)(GLenum);
+    void (APIENTRY* LoadIdentity)();
+    void (APIENTRY* Ortho)(GLdouble, GLdouble, GLdouble, GLdouble, GLdouble, GLdouble);
+    void (APIENTRY* ClearColor)(GLclampf, GLclampf, GLclampf, GLclampf);
+    void (APIENTRY* Clear)(GLbitfield);
+    void (APIENTRY* Enable)(GLenum);
+    void (APIENTRY* Disable)(GLenum);
+    void (APIENTRY* BlendFunc)(GLenum, GLenum);
+    void (APIENTRY* AlphaFunc)(GLenum, GLclampf);
+    void (APIENTRY* GenTextures)(GLsizei, GLuint*);
+    void (APIENTRY* DeleteTextures)(GLsizei, const GLuint*);
+    void (APIENTRY* BindTexture)(GLenum, GLuint);
+    void (APIENTRY* TexImage2D)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint, GLenum, GLenum, const void*);
+    void (APIENTRY* TexParameteri)(GLenum, GLenum, GLint);
+    void (APIENTRY* TexEnvi)(GLenum, GLenum, GLint);
+    void (APIENTRY* PixelStorei)(GLenum, GLint);
+    void (APIENTRY* EnableClientState)(GLenum);
+    void (APIENTRY* DisableClientState)(GLenum);
+    void (APIENTRY* VertexPointer)(GLint, GLenum, GLsizei, const void*);
+    void (APIENTRY* TexCoordPointer)(GLint, GLenum, GLsizei, const void*);
+    void (APIENTRY* ColorPointer)(GLint, GLenum, GLsizei, const void*);
+    void (APIENTRY* DrawArrays)(GLenum, GLint, GLsizei);
+    void (APIENTRY* DrawElements)(GLenum, GLsizei, GLenum, const void*);
+    void (APIENTRY* ReadPixels)(GLint, GLint, GLsizei, GLsizei, GLenum, GLenum, void*);
+    void (APIENTRY* ReadBuffer)(GLenum);
+    void (APIENTRY* Flush)();
+    void (APIENTRY* Finish)();
+    const GLubyte* (APIENTRY* GetString)(GLenum);
+    GLenum (APIENTRY* GetError)();
+};
+
+extern Api api;
+
+// Fills `api` from the current context; false (with the missing name on
+// stderr) when an entry point is absent.
+bool load();
+
+}  // namespace plat::gl

@@ -1,0 +1,34 @@
+// State shared by the SDL backend's files: the one window and GL context
+// that live for the whole run, and the batching renderer's entry points.
+#pragma once
+
+#include <SDL.h>
+
+namespace plat::sdl {
+
+// Starts SDL's video subsystem once and logs the video driver in use.
+// False when SDL cannot start.
+bool ensure_video();
+
+// The window (hidden while the display is closed) and its GL context, made
+// at the first opening and kept until exit so textures survive reopening.
+extern SDL_Window* window;
+extern SDL_GLContext context;
+extern bool open;          // the display is open (window shown)
+extern bool offscreen;     // SDL's offscreen driver: flush GL every frame
+extern bool x11;           // SDL's X11 driver
+
+// Size the program draws in (the size given to the opening) and the size of
+// the drawable; they differ only in a stretched full-screen desktop mode.
+extern int logical_w, logical_h;
+extern int drawable_w, drawable_h;
+
+// ---- renderer (sdl_render.cpp) ----
+// Sets viewport and projection for the current sizes; drops cached GL state.
+void render_reset();
+// Sends the pending batch to the GPU.
+void render_flush();
+// Draw calls sent so far (the sprite benchmark reports it per frame).
+extern long draw_calls;
+
+}  // namespace plat::sdl

@@ -1,0 +1,267 @@
+// Batched 2D drawing over fixed-function OpenGL. Consecutive triangle runs
+// with the same texture, filter and blend mode collect in one indexed vertex
+// array and reach the GPU in a single glDrawElements; a change of any of the
+// three, a clear, a grab, a texture upload or delete, a flip or closing the
+// display sends the batch first. A quad handed over as two triangles sharing
+// a diagonal is stored as four vertices, which spares the software
+// rasteriser a third of the vertex work on sprites.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "platform/backend.h"
+#include "platform/platform.h"
+#include "platform/sdl/gl_api.h"
+#include "platform/sdl/sdl_display.h"
+
+namespace plat::sdl {
+namespace {
+
+using gl::api;
+
+struct Batch {
+    GLuint tex = 0;
+    bool filtered = false;
+    int blend = ALPHABLEND;
+    std::vector<Vertex> verts;
+    std::vector<GLuint> index;
+};
+Batch batch;
+
+constexpr size_t max_batch_vertices = 1 << 18;
+
+// GL state as last set, so a flush changes only what differs. -1: unknown.
+struct Applied {
+    int blend = -1;
+    int textured = -1;
+    GLuint tex = 0;
+    int filtered = -1;
+};
+Applied applied;
+
+void apply_blend(int blend) {
+    if (applied.blend == blend) return;
+    applied.blend = blend;
+    switch (blend) {
+    case MASKBLEND:
+        api.Disable(GL_BLEND);
+        api.Enable(GL_ALPHA_TEST);
+        api.AlphaFunc(GL_GEQUAL, 0.5f);
+        break;
+    case SOLIDBLEND:
+        api.Disable(GL_BLEND);
+        api.Disable(GL_ALPHA_TEST);
+        break;
+    case LIGHTBLEND:
+        api.Enable(GL_BLEND);
+        api.Disable(GL_ALPHA_TEST);
+        api.BlendFunc(GL_SRC_ALPHA, GL_ONE);
+        break;
+    case SHADEBLEND:
+        api.Enable(GL_BLEND);
+        api.Disable(GL_ALPHA_TEST);
+        api.BlendFunc(GL_DST_COLOR, GL_ZERO);
+        break;
+    default:  // ALPHABLEND
+        api.Enable(GL_BLEND);
+        api.Disable(GL_ALPHA_TEST);
+        api.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        break;
+    }
+}
+
+void apply_texture(GLuint tex, bool filtered) {
+    int textured = tex != 0;
+    if (applied.textured != textured) {
+        applied.textured = textured;
+        if (textured) {
+            api.Enable(GL_TEXTURE_2D);
+            api.EnableClientState(GL_TEXTURE_COORD_ARRAY);
+        } else {
+            api.Disable(GL_TEXTURE_2D);
+            api.DisableClientState(GL_TEXTURE_COORD_ARRAY);
+        }
+    }
+    if (!textured) return;
+    if (applied.tex != tex) {
+        applied.tex = tex;
+        api.BindTexture(GL_TEXTURE_2D, tex);
+        applied.filtered = -1;  // the filter is a property of each texture
+    }
+    if (applied.filtered != int(filtered)) {
+        applied.filtered = filtered;
+        GLint f = filtered ? GL_LINEAR : GL_NEAREST;
+        api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, f);
+        api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, f);
+    }
+}
+
+// Uploads the frame's pixels when it has no texture yet or was written to.
+bool upload(Frame& f) {
+    if (f.w <= 0 || f.h <= 0 || f.rgba.size() < size_t(f.w) * f.h * 4) return false;
+    if (f.tex && !f.dirty) return true;
+    render_flush();  // the pending batch may show this texture's old pixels
+    if (!f.tex) api.GenTextures(1, &f.tex);
+    api.BindTexture(GL_TEXTURE_2D, f.tex);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    api.TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    api.TexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, f.w, f.h, 0, GL_RGBA, GL_UNSIGNED_BYTE, f.rgba.data());
+    applied.tex = f.tex;
+    applied.filtered = -1;
+    f.dirty = false;
+    return true;
+}
+
+inline bool same(const Vertex& a, const Vertex& b) {
+    return std::memcmp(&a, &b, sizeof(Vertex)) == 0;
+}
+
+}  // namespace
+
+long draw_calls = 0;
+
+void render_reset() {
+    applied = Applied{};
+    batch.verts.clear();
+    batch.index.clear();
+    api.Viewport(0, 0, drawable_w, drawable_h);
+    api.MatrixMode(GL_PROJECTION);
+    api.LoadIdentity();
+    api.Ortho(0, logical_w, logical_h, 0, -1, 1);
+    api.MatrixMode(GL_MODELVIEW);
+    api.LoadIdentity();
+    api.Disable(GL_DEPTH_TEST);
+    api.Disable(GL_CULL_FACE);
+    api.Disable(GL_SCISSOR_TEST);
+    api.Disable(GL_DITHER);
+    api.Disable(GL_LIGHTING);
+    api.PixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    api.PixelStorei(GL_PACK_ALIGNMENT, 4);
+    api.TexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+    api.EnableClientState(GL_VERTEX_ARRAY);
+    api.EnableClientState(GL_COLOR_ARRAY);
+    // The array pointers are set at each flush: the vertex array moves
+    // whenever it grows.
+}
+
+void render_flush() {
+    if (batch.index.empty()) return;
+    apply_blend(batch.blend);
+    apply_texture(batch.tex, batch.filtered);
+    const Vertex* v = batch.verts.data();
+    api.VertexPointer(2, GL_FLOAT, sizeof(Vertex), &v->x);
+    api.ColorPointer(4, GL_UNSIGNED_BYTE, sizeof(Vertex), &v->r);
+    if (batch.tex) api.TexCoordPointer(2, GL_FLOAT, sizeof(Vertex), &v->u);
+    api.DrawElements(GL_TRIANGLES, GLsizei(batch.index.size()), GL_UNSIGNED_INT, batch.index.data());
+    ++draw_calls;
+    batch.verts.clear();
+    batch.index.clear();
+}
+
+}  // namespace plat::sdl
+
+namespace plat {
+
+using namespace plat::sdl;
+
+void backend_triangles(Frame* tex, bool filtered, int blend, const Vertex* v, int count) {
+    if (!open || !context || count <= 0 || !v) return;
+    GLuint id = 0;
+    if (tex) {
+        if (!upload(*tex)) return;
+        id = tex->tex;
+    } else {
+        filtered = false;
+    }
+    if (blend < MASKBLEND || blend > SHADEBLEND) blend = ALPHABLEND;
+    // A very long batch goes out early, which bounds the memory it holds.
+    if (id != batch.tex || filtered != batch.filtered || blend != batch.blend ||
+        batch.verts.size() > max_batch_vertices) {
+        render_flush();
+        batch.tex = id;
+        batch.filtered = filtered;
+        batch.blend = blend;
+    }
+    std::vector<Vertex>& vs = batch.verts;
+    std::vector<GLuint>& ix = batch.index;
+    GLuint base = GLuint(vs.size());
+    if (count == 6 && same(v[3], v[0]) && same(v[4], v[2])) {
+        vs.push_back(v[0]);
+        vs.push_back(v[1]);
+        vs.push_back(v[2]);
+        vs.push_back(v[5]);
+        size_t n = ix.size();
+        ix.resize(n + 6);
+        GLuint* p = ix.data() + n;
+        p[0] = base, p[1] = base + 1, p[2] = base + 2;
+        p[3] = base, p[4] = base + 2, p[5] = base + 3;
+    } else {
+        count -= count % 3;  // whole triangles only
+        vs.insert(vs.end(), v, v + count);
+        size_t n = ix.size();
+        ix.resize(n + size_t(count));
+        GLuint* p = ix.data() + n;
+        for (int i = 0; i < count; ++i) p[i] = base + GLuint(i);
+    }
+}
+
+void backend_cls(int r, int g, int b) {
+    if (!open || !context) return;
+    render_flush();
+    api.ClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
+    api.Clear(GL_COLOR_BUFFER_BIT);
+}
+
+void backend_free_texture(Frame& f) {
+    if (f.tex && context) {
+        if (batch.tex == f.tex) render_flush();
+        if (applied.tex == f.tex) applied.tex = 0, applied.filtered = -1;
+        api.DeleteTextures(1, &f.tex);
+    }
+    f.tex = 0;
+    f.dirty = true;
+}
+
+bool backend_grab(int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
+    if (w <= 0 || h <= 0) return false;
+    rgba.assign(size_t(w) * h * 4, 0);
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
+    if (!open || !context) return false;
+    render_flush();
+    api.ReadBuffer(GL_BACK);
+    // Window pixels map to drawable pixels one to one except in a stretched
+    // full-screen mode, where each grabbed pixel samples its drawable pixel.
+    if (drawable_w == logical_w && drawable_h == logical_h) {
+        int x0 = std::max(x, 0), y0 = std::max(y, 0);
+        int x1 = std::min(x + w, drawable_w), y1 = std::min(y + h, drawable_h);
+        if (x1 <= x0 || y1 <= y0) return true;
+        int cw = x1 - x0, ch = y1 - y0;
+        std::vector<uint8_t> tmp(size_t(cw) * ch * 4);
+        api.ReadPixels(x0, drawable_h - y1, cw, ch, GL_RGBA, GL_UNSIGNED_BYTE, tmp.data());
+        // GL rows run bottom up; the result runs top down.
+        for (int row = 0; row < ch; ++row) {
+            const uint8_t* src = &tmp[size_t(ch - 1 - row) * cw * 4];
+            uint8_t* dst = &rgba[(size_t(y0 - y + row) * w + (x0 - x)) * 4];
+            std::memcpy(dst, src, size_t(cw) * 4);
+        }
+    } else {
+        std::vector<uint8_t> all(size_t(drawable_w) * drawable_h * 4);
+        api.ReadPixels(0, 0, drawable_w, drawable_h, GL_RGBA, GL_UNSIGNED_BYTE, all.data());
+        for (int row = 0; row < h; ++row) {
+            int ly = y + row;
+            if (ly < 0 || ly >= logical_h) continue;
+            int dy = int((ly + 0.5) * drawable_h / logical_h);
+            for (int col = 0; col < w; ++col) {
+                int lx = x + col;
+                if (lx < 0 || lx >= logical_w) continue;
+                int dx = int((lx + 0.5) * drawable_w / logical_w);
+                const uint8_t* src = &all[(size_t(drawable_h - 1 - dy) * drawable_w + dx) * 4];
+                std::memcpy(&rgba[(size_t(row) * w + col) * 4], src, 4);
+            }
+        }
+    }
+    for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;  // screen pixels are opaque
+    return true;
+}
+
+}  // namespace plat

@@ -1,0 +1,120 @@
+# Shared helpers for the end-to-end scripts (source it, do not run it).
+#
+#   . "$(dirname "$0")/lib.sh"
+#   e2e_init "$1"                 # build dir; makes a scratch dir $E2E_TMP
+#   e2e_xvfb 1600 900             # own X server; exports DISPLAY
+#   ...run binaries, then e2e_pass / e2e_fail "why"
+#
+# Each script gets its own Xvfb (never xvfb-run -a: it races under ctest -j);
+# the display number comes back through -displayfd. Everything started here
+# is stopped on exit.
+
+set -u
+
+E2E_LIB_DIR="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+
+E2E_XVFB_PID=""
+E2E_TMP=""
+E2E_BUILD=""
+
+e2e_cleanup() {
+    if [ -n "$E2E_XVFB_PID" ]; then
+        kill "$E2E_XVFB_PID" 2>/dev/null
+        wait "$E2E_XVFB_PID" 2>/dev/null
+        E2E_XVFB_PID=""
+    fi
+    if [ -n "$E2E_TMP" ] && [ -z "${E2E_KEEP:-}" ]; then
+        rm -rf "$E2E_TMP"
+    fi
+}
+trap e2e_cleanup EXIT
+trap 'exit 130' INT TERM
+
+# e2e_init BUILD_DIR: checks the build dir, makes $E2E_TMP (kept when
+# E2E_KEEP is set, for looking at screenshots).
+e2e_init() {
+    E2E_BUILD="$(cd "${1:?build dir expected}" && pwd)"
+    E2E_TMP="$(mktemp -d "${TMPDIR:-/tmp}/e2e.$(basename "$0" .sh).XXXXXX")"
+    [ -n "${E2E_KEEP:-}" ] && echo "e2e: scratch folder $E2E_TMP"
+    return 0
+}
+
+# e2e_xvfb WIDTH HEIGHT: starts Xvfb on a free display, exports DISPLAY.
+e2e_xvfb() {
+    local w="${1:-1280}" h="${2:-720}" fifo
+    fifo="$E2E_TMP/displayfd"
+    mkfifo "$fifo"
+    Xvfb -screen 0 "${w}x${h}x24" -nolisten tcp -noreset -displayfd 3 3>"$fifo" \
+        >"$E2E_TMP/xvfb.log" 2>&1 &
+    E2E_XVFB_PID=$!
+    local num=""
+    # The server writes its display number once it accepts connections.
+    if ! read -r -t 20 num <"$fifo" || [ -z "$num" ]; then
+        cat "$E2E_TMP/xvfb.log" >&2
+        e2e_fail "Xvfb did not start"
+    fi
+    export DISPLAY=":$num"
+    unset WAYLAND_DISPLAY
+    export SDL_VIDEODRIVER=x11
+    export SDL_AUDIODRIVER=dummy
+    export ALSOFT_DRIVERS=null
+    export LIBGL_ALWAYS_SOFTWARE=1
+    # Sanitizer builds: blocks that system libraries keep until exit are not
+    # our leaks.
+    export LSAN_OPTIONS="suppressions=$E2E_LIB_DIR/platform_lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+}
+
+e2e_pass() {
+    echo "PASS: $(basename "$0")"
+    exit 0
+}
+
+e2e_fail() {
+    echo "FAIL: $(basename "$0"): $*" >&2
+    exit 1
+}
+
+# e2e_run_timeout SECONDS CMD...: runs CMD, failing the test when it hangs.
+e2e_run_timeout() {
+    local secs="$1"
+    shift
+    timeout -k 5 "$secs" "$@"
+    local rc=$?
+    [ $rc -eq 124 ] && e2e_fail "timed out after ${secs}s: $*"
+    return $rc
+}
+
+# e2e_pixel FILE X Y: prints the pixel's colour as "R G B" (0..255).
+e2e_pixel() {
+    /usr/bin/convert "$1" -format "%[fx:int(255*p{$2,$3}.r+0.5)] %[fx:int(255*p{$2,$3}.g+0.5)] %[fx:int(255*p{$2,$3}.b+0.5)]" info:
+}
+
+# e2e_expect_pixel FILE X Y R G B [TOLERANCE]: fails unless every channel of
+# the pixel lies within TOLERANCE (default 8) of the expected colour.
+e2e_expect_pixel() {
+    local file="$1" x="$2" y="$3" r="$4" g="$5" b="$6" tol="${7:-8}"
+    local got
+    got="$(e2e_pixel "$file" "$x" "$y")" || e2e_fail "cannot read $file"
+    set -- $got
+    local d
+    for pair in "$1:$r" "$2:$g" "$3:$b"; do
+        d=$(( ${pair%%:*} - ${pair##*:} ))
+        [ $d -lt 0 ] && d=$(( -d ))
+        if [ $d -gt "$tol" ]; then
+            echo "pixel ($x,$y) of $(basename "$file") is $got, expected $r $g $b (±$tol)" >&2
+            return 1
+        fi
+    done
+    return 0
+}
+
+# e2e_rmse A B: prints the normalised root-mean-square difference (0..1) of
+# two pictures of the same size.
+e2e_rmse() {
+    /usr/bin/compare -metric RMSE "$1" "$2" null: 2>&1 | sed -n 's/.*(\(.*\)).*/\1/p'
+}
+
+# e2e_key KEY...: sends key taps to the focused window with xdotool.
+e2e_key() {
+    xdotool key --delay 60 "$@"
+}

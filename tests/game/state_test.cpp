@@ -1,0 +1,185 @@
+// Game entry and the opening of a game: flags cleared, darkness of the day,
+// the previous game's lists gone, the day card alone, nothing drawn from
+// the generator.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "framework/display.h"
+#include "game/badges.h"
+#include "game/reset.h"
+#include "game/state.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "../world/world_helpers.h"
+
+namespace {
+
+TEST(GameEntry, ClearsFlagsAndChoosesTheDarkness) {
+    for (int day = 0; day < 7; ++day) {
+        for (int i = 0; i < 65; ++i) {
+            GotBadge[i] = 1;
+            FlipBadge[i] = 1;
+        }
+        px = 12;
+        py = 34;
+        tintb = 200;
+        tintr = 77;
+        distance = 99;
+        IsDark = day == 6 ? 0 : 2;  // the previous game's darkness
+        PlayDay = day;
+        SeedRnd(4321);
+        GameEntry();
+        EXPECT_TRUE(GeneratorAt(4321));
+        for (int i = 0; i < 65; ++i) {
+            ASSERT_EQ(GotBadge[i], 0) << i;
+            ASSERT_EQ(FlipBadge[i], 0) << i;
+        }
+        EXPECT_EQ(px, 0);
+        EXPECT_EQ(py, 0);
+        EXPECT_EQ(tintb, 0);
+        EXPECT_EQ(distance, 0);
+        EXPECT_EQ(tintr, 77);  // set later, by the level colours
+        EXPECT_EQ(IsDark, day == 6 ? 2 : 0) << "weekday " << day;
+    }
+}
+
+class GameStart : public testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        ASSERT_EQ(Graphics(800, 600, 0), 1);
+        SetVirtualResolution(1280, 960);
+        JScrw = 1280;
+        JScrh = 960;
+        ClearList(complete);
+    }
+    void TearDown() override {
+        EndGraphics();
+        ClearList(complete);
+    }
+};
+
+// What a game that was quit early leaves behind.
+void LeaveAPreviousGame() {
+    for (int i = 0; i < 3; ++i) {
+        sp = std::make_shared<lash>();
+        sp->t = 100.0f + i;
+        sp->b = static_cast<float>(i);
+        ListAddLast(splash, sp);
+    }
+    for (int i = 0; i < 2; ++i) {
+        bul = std::make_shared<let>();
+        ListAddLast(bullets, bul);
+        su = std::make_shared<ck>();
+        ListAddLast(sucks, su);
+    }
+    for (int i = 0; i < 4; ++i) {
+        bad = std::make_shared<die>();
+        ListAddLast(baddies, bad);
+        part = std::make_shared<icle>();
+        ListAddLast(particles, part);
+    }
+    comp = std::make_shared<lete>();
+    comp->day = 7;
+    ListAddLast(complete, comp);
+    combo = 3;
+    combocount = 7;
+    mapsize = 960;
+    pams = 12345;
+    gameover = 99;
+    ox = 20;
+    oy = -8;
+    bashed = 11;
+    exits = 9;
+    exitt = 4;
+}
+
+TEST_F(GameStart, LeavesOnlyTheDayCard) {
+    for (int day = 0; day < 7; ++day) {
+        SCOPED_TRACE(day);
+        LeaveAPreviousGame();
+        std::weak_ptr<die> oldEnemy = baddies.First();
+        std::weak_ptr<lash> oldCard = splash.First();
+        PlayDay = day;
+        SeedRnd(2231409);
+        StartGame();
+        EXPECT_TRUE(GeneratorAt(2231409));
+
+        ASSERT_EQ(splash.Count(), 1u);
+        const auto card = splash.First();
+        EXPECT_EQ(card, sp);
+        EXPECT_EQ(card->x, 0);
+        EXPECT_EQ(card->y, 0);
+        EXPECT_EQ(card->t, 1.0f);
+        EXPECT_EQ(card->b, static_cast<float>(day + 30));
+        EXPECT_TRUE(bullets.Empty());
+        EXPECT_TRUE(sucks.Empty());
+        EXPECT_TRUE(baddies.Empty());
+        EXPECT_TRUE(particles.Empty());
+        EXPECT_EQ(bul, nullptr);
+        EXPECT_EQ(su, nullptr);
+        EXPECT_EQ(bad, nullptr);
+        EXPECT_EQ(part, nullptr);
+        EXPECT_TRUE(oldEnemy.expired());
+        EXPECT_TRUE(oldCard.expired());
+        EXPECT_EQ(complete.Count(), static_cast<size_t>(day + 1));  // never emptied
+
+        EXPECT_EQ(combo, 0);
+        EXPECT_EQ(combocount, 0);
+        EXPECT_EQ(mapsize, 256);
+        EXPECT_EQ(pams, 0);
+        EXPECT_EQ(gameover, 0);
+        EXPECT_EQ(ox, 0);
+        EXPECT_EQ(oy, 0);
+        // Not reset from game to game.
+        EXPECT_EQ(bashed, 11);
+        EXPECT_EQ(exits, 9);
+        EXPECT_EQ(exitt, 4);
+        EXPECT_EQ(IsDark, day == 6 ? 2 : 0);
+        EXPECT_EQ(foundnear[1], day == 1 ? 150 : day == 5 ? 120 : 90);
+        EXPECT_EQ(Title[17], "Badge of Destruction");
+    }
+}
+
+TEST_F(GameStart, PointerGoesJustBeyondTheScreen) {
+    StartGame();
+    // 800 x 600 window, virtual 1280 x 960: window pixel (800, 600).
+    EXPECT_EQ(MouseX(), 800);
+    EXPECT_EQ(MouseY(), 600);
+    EXPECT_EQ(VirtualMouseX(), 1281.0f);
+    EXPECT_EQ(VirtualMouseY(), 961.0f);
+}
+
+TEST_F(GameStart, EmptyingLeavesAFreshCardOutsideTheList) {
+    LeaveAPreviousGame();
+    LevelStartReset();
+    EXPECT_TRUE(splash.Empty());
+    EXPECT_EQ(sp, nullptr);
+    EXPECT_TRUE(bullets.Empty());
+    EXPECT_EQ(bul, nullptr);
+    EXPECT_FALSE(baddies.Empty());  // emptied by the next step
+    EmptyGameLists();
+    EXPECT_TRUE(sucks.Empty() && baddies.Empty() && particles.Empty());
+    ASSERT_NE(sp, nullptr);
+    EXPECT_EQ(sp->x | sp->y, 0);
+    EXPECT_EQ(sp->t, 0.0f);
+    EXPECT_EQ(sp->b, 0.0f);
+    EXPECT_TRUE(splash.Empty());
+    AddDayCard();
+    EXPECT_EQ(splash.Count(), 1u);
+}
+
+TEST_F(GameStart, FirstGameOfARun) {
+    // Nothing left over: no pass is made and the day card is the only card.
+    ClearList(splash);
+    ClearList(bullets);
+    sp.reset();
+    bul.reset();
+    PlayDay = 4;
+    StartGame();
+    ASSERT_EQ(splash.Count(), 1u);
+    EXPECT_EQ(splash.First()->b, 34.0f);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+// The completion file as bytes on disk and the list it gives.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <sys/stat.h>
+
+#include "framework/log.h"
+#include "main/completion.h"
+#include "platform/platform.h"
+#include "world/records.h"
+
+namespace {
+
+class CompletionFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char tmpl[] = "/tmp/main_complete_XXXXXX";
+        dir_ = mkdtemp(tmpl);
+        path_ = dir_ + "/complete.dat";
+        OpenDebugLog(LogPath());
+        ClearList(complete);
+    }
+    void TearDown() override {
+        CloseDebugLog();
+        ClearList(complete);
+        std::string cmd = "rm -rf '" + dir_ + "'";
+        ASSERT_EQ(std::system(cmd.c_str()), 0);
+    }
+    void Write(const std::string& bytes) {
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    // What the log got since the last call; a fresh log is opened after it.
+    std::string Log() {
+        CloseDebugLog();
+        std::ifstream in(LogPath(), std::ios::binary);
+        std::string s((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        ++logs_;
+        OpenDebugLog(LogPath());
+        return s;
+    }
+    std::string LogPath() const { return dir_ + "/Debug" + std::to_string(logs_) + ".txt"; }
+    int logs_ = 0;
+    std::vector<lete> List() {
+        std::vector<lete> v;
+        for (auto& r : complete.ToVector()) v.push_back(*r);
+        return v;
+    }
+    std::string dir_, path_;
+};
+
+struct BytesCase {
+    const char* what;
+    std::string bytes;
+    std::vector<lete> records;
+    bool partialLine;
+};
+
+TEST_F(CompletionFile, RecordsFromBytes) {
+    using S = std::string;
+    const BytesCase cases[] = {
+        {"empty file", S(), {}, false},
+        {"one record", S("\x07\x03\xDA\x07\x00\x00", 6), {{7, 3, 2010}}, false},
+        {"twice the same, file order", S("\x07\x03\xDA\x07\x00\x00\x07\x03\xDA\x07\x00\x00", 12),
+         {{7, 3, 2010}, {7, 3, 2010}}, false},
+        {"odd values kept", S("\x00\x0D\xFF\xFF\xFF\xFF", 6), {{0, 13, -1}}, false},
+        {"high bytes", S("\xFF\xFF\xEA\x07\x00\x00", 6), {{255, 255, 2026}}, false},
+        {"partial trailing record dropped", S("\x1F\x0C\xE8\x07\x00\x00\x01\x01\xE9", 9),
+         {{31, 12, 2024}}, true},
+        {"only a partial record", S("\x01\x01\xE9\x07\x00", 5), {}, true},
+    };
+    for (const auto& c : cases) {
+        ClearList(complete);
+        Log();
+        Write(c.bytes);
+        const int n = ReadCompletionFile(path_);
+        const auto got = List();
+        ASSERT_EQ(n, static_cast<int>(c.records.size())) << c.what;
+        ASSERT_EQ(got.size(), c.records.size()) << c.what;
+        for (size_t i = 0; i < got.size(); ++i) {
+            EXPECT_EQ(got[i].day, c.records[i].day) << c.what;
+            EXPECT_EQ(got[i].month, c.records[i].month) << c.what;
+            EXPECT_EQ(got[i].year, c.records[i].year) << c.what;
+        }
+        const std::string log = Log();
+        EXPECT_EQ(log.find("partial record") != std::string::npos, c.partialLine) << c.what << log;
+    }
+}
+
+TEST_F(CompletionFile, MissingFileGivesNothingAndNoLine) {
+    EXPECT_EQ(ReadCompletionFile(path_), 0);
+    EXPECT_TRUE(complete.Empty());
+    EXPECT_EQ(Log(), "");
+}
+
+TEST_F(CompletionFile, FolderOfThatNameGivesEmptyListAndALine) {
+    ASSERT_EQ(mkdir(path_.c_str(), 0755), 0);
+    EXPECT_EQ(ReadCompletionFile(path_), 0);
+    EXPECT_TRUE(complete.Empty());
+    EXPECT_NE(Log().find("complete.dat"), std::string::npos);
+}
+
+TEST_F(CompletionFile, UnreadableFileGivesEmptyListAndALine) {
+    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
+    Write(std::string("\x07\x03\xDA\x07\x00\x00", 6));
+    ASSERT_EQ(chmod(path_.c_str(), 0), 0);
+    EXPECT_EQ(ReadCompletionFile(path_), 0);
+    EXPECT_TRUE(complete.Empty());
+    EXPECT_NE(Log().find("cannot be read"), std::string::npos);
+}
+
+TEST_F(CompletionFile, RecordsAreAppendedAfterExistingOnes) {
+    comp = std::make_shared<lete>(lete{1, 2, 2003});
+    ListAddLast(complete, comp);
+    Write(std::string("\x04\x05\x06\x00\x00\x00", 6));
+    EXPECT_EQ(ReadCompletionFile(path_), 1);
+    const auto got = List();
+    ASSERT_EQ(got.size(), 2u);
+    EXPECT_EQ(got[0].year, 2003);
+    EXPECT_EQ(got[1].day, 4);
+    EXPECT_EQ(got[1].year, 6);
+}
+
+}  // namespace

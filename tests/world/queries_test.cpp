@@ -1,0 +1,152 @@
+// Free-cell and walk queries: the worked examples with their draw counts,
+// and the properties of the result cell.
+#include <gtest/gtest.h>
+
+#include "framework/frame.h"
+#include "platform/platform.h"
+#include "world/cave.h"
+#include "world/queries.h"
+#include "world/regions.h"
+#include "world_helpers.h"
+
+namespace {
+
+constexpr int kStart = 4660;  // the generator before any seeding
+
+// The number of Rand calls `call` makes from `seed` (searched up to limit;
+// -1 when not found).
+template <class F>
+int64_t DrawsOf(int seed, F&& call, int64_t limit) {
+    for (int64_t n = 0; n <= limit; ++n) {
+        SeedRnd(seed);
+        call();
+        if (GeneratorAt(StateAfter(seed, n))) {
+            SeedRnd(seed);
+            call();
+            return n;
+        }
+    }
+    return -1;
+}
+
+TEST(Findgap, OpenCaveFromTheStartState) {
+    FillWith(TileEmpty);
+    SeedRnd(kStart);
+    findgap();
+    EXPECT_EQ(mx, 107);
+    EXPECT_EQ(my, 55);
+    EXPECT_TRUE(GeneratorAt(StateAfter(kStart, 2)));
+}
+
+TEST(Findgap, OnlyEmptyInnerCellIsFoundWithTwoDrawsPerTry) {
+    // The border is opened too: it must never be given.
+    FillWith(TileDirt);
+    for (int i = 0; i <= 256; ++i) {
+        SetMap(i, 0, TileEmpty);
+        SetMap(0, i, TileEmpty);
+        SetMap(i, 256, TileEmpty);
+        SetMap(256, i, TileEmpty);
+    }
+    SetMap(30, 40, TileGem);
+    SetMap(31, 40, 55);
+    SetMap(200, 17, TileEmpty);
+    SeedRnd(4242);
+    // Count the tries a reference generator needs.
+    RefRng ref(4242);
+    int64_t draws = 0;
+    for (;;) {
+        const int c = 1 + int(ref.Real() * 255);
+        const int r = 1 + int(ref.Real() * 255);
+        draws += 2;
+        if (c == 200 && r == 17) break;
+    }
+    findgap();
+    EXPECT_EQ(mx, 200);
+    EXPECT_EQ(my, 17);
+    EXPECT_TRUE(GeneratorAt(StateAfter(4242, draws)));
+    EXPECT_GT(draws, 1000);
+}
+
+TEST(Findgap, NoEmptyInnerCellMakesNoDraw) {
+    FillWith(TileDirt);
+    SetMap(0, 5, TileEmpty);  // a border cell does not count
+    SeedRnd(777);
+    findgap();
+    EXPECT_EQ(mx, 0);
+    EXPECT_EQ(my, 0);
+    EXPECT_TRUE(GeneratorAt(777));
+}
+
+struct WalkCase {
+    const char* name;
+    int room[4];  // empty columns room[0]..room[1], rows room[2]..room[3]
+    int x, y, steps;
+    int endX, endY;
+    int64_t draws;
+};
+
+TEST(FindWithin, WorkedExamples) {
+    const WalkCase cases[] = {
+        {"open cave, 10 steps", {1, 255, 1, 255}, 128, 128, 10, 118, 128, 11},
+        {"5 x 5 room, 50 steps", {60, 64, 30, 34}, 62, 32, 50, 60, 34, 75},
+        {"no steps", {1, 255, 1, 255}, 128, 128, 0, 128, 128, 1},
+        {"negative steps", {1, 255, 1, 255}, 40, 50, -3, 40, 50, 1},
+    };
+    for (const WalkCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        CaveOf([&](int x, int y) { return x >= c.room[0] && x <= c.room[1] && y >= c.room[2] && y <= c.room[3]; });
+        SeedRnd(kStart);
+        findWithin(c.x, c.y, c.steps);
+        EXPECT_EQ(mx, c.endX);
+        EXPECT_EQ(my, c.endY);
+        EXPECT_TRUE(GeneratorAt(StateAfter(kStart, c.draws)));
+    }
+}
+
+TEST(FindWithin, FirstDrawOfTheRoomWalkIsLeft) {
+    SeedRnd(kStart);
+    EXPECT_EQ(Rand(1, 4), 2);
+}
+
+TEST(FindWithin, ShutInStartRedrawsEveryStep) {
+    FillCave();
+    SetMap(100, 100, TileEmpty);
+    for (int steps : {1, 5, 40}) {
+        SCOPED_TRACE(steps);
+        const int64_t draws = DrawsOf(31337, [&] { findWithin(100, 100, steps); }, 1 + 6 * steps);
+        EXPECT_EQ(mx, 100);
+        EXPECT_EQ(my, 100);
+        // Each step: a redraw in the test of its direction, the turn draw.
+        EXPECT_GE(draws, 1 + 2 * steps);
+        EXPECT_LE(draws, 1 + 6 * steps);
+    }
+}
+
+TEST(FindWithin, StaysConnectedNearTheStartAndLeavesABadgeStart) {
+    FillCave();
+    SeedRnd(2231409);
+    // A maze of open rows joined by a few columns.
+    CaveOf([](int x, int y) { return (y % 4 == 0) || (x % 17 == 0 && y > 10); });
+    SetMap(64, 64, 56);  // the start holds a badge
+    GetPam();
+    for (int round = 0; round < 200; ++round) {
+        findWithin(64, 64, 50);
+        ASSERT_LE(std::abs(mx - 64), 50);
+        ASSERT_LE(std::abs(my - 64), 50);
+        if (mx == 64 && my == 64) continue;
+        ASSERT_EQ(MapAt(mx, my), TileEmpty);
+        // Joined to the start through empty side neighbours: the start's
+        // neighbour (63, 64) is empty and in the same region.
+        ASSERT_EQ(PamAt(mx, my), PamAt(63, 64));
+    }
+}
+
+TEST(FindWithin, StartOutsideTheGridNeverLeavesIt) {
+    FillWith(TileEmpty);
+    SeedRnd(5);
+    findWithin(-10, 300, 30);
+    EXPECT_EQ(mx, -10);
+    EXPECT_EQ(my, 300);
+}
+
+}  // namespace
