@@ -54,7 +54,8 @@ void apply_blend(int blend) {
         break;
     case LIGHTBLEND:
         api.Enable(GL_BLEND);
-        api.Disable(GL_ALPHA_TEST);
+        api.Enable(GL_ALPHA_TEST);
+        api.AlphaFunc(GL_GREATER, 0.0f);
         api.BlendFunc(GL_SRC_ALPHA, GL_ONE);
         break;
     case SHADEBLEND:
@@ -64,7 +65,8 @@ void apply_blend(int blend) {
         break;
     default:  // ALPHABLEND
         api.Enable(GL_BLEND);
-        api.Disable(GL_ALPHA_TEST);
+        api.Enable(GL_ALPHA_TEST);
+        api.AlphaFunc(GL_GREATER, 0.0f);
         api.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         break;
     }

@@ -9,8 +9,14 @@ namespace plat {
 namespace {
 
 using Clock = std::chrono::steady_clock;
-// Set during static initialisation, so the count starts with the program.
-const Clock::time_point start_time = Clock::now();
+
+// The first call fixes the start; the static below makes that happen during
+// start-up (or earlier, when another file's initialiser asks the time).
+Clock::time_point start_time() {
+    static const Clock::time_point t = Clock::now();
+    return t;
+}
+const Clock::time_point started = start_time();
 
 // In a stretched full-screen mode the window is larger than the size the
 // program opened; pointer positions are scaled back to the opened size.
@@ -69,7 +75,7 @@ void backend_pump() {
 }
 
 int backend_millisecs() {
-    return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_time).count());
+    return int(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_time()).count());
 }
 
 void backend_delay(int ms) {

@@ -2,6 +2,8 @@
 // channel table (paused cues, stale handles, voices that end on their own).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -15,7 +17,8 @@ namespace {
 
 // Writes a PCM WAV of `frames` frames of a square wave.
 std::string writeWav(const std::string& name, int channels, int bits, int rate, int frames) {
-    std::string path = std::string(TEST_BINARY_DIR) + "/" + name;
+    // Per process: ctest runs the cases of this file side by side.
+    std::string path = std::string(TEST_BINARY_DIR) + "/" + std::to_string(getpid()) + "_" + name;
     std::vector<uint8_t> data;
     for (int i = 0; i < frames; ++i)
         for (int c = 0; c < channels; ++c) {
@@ -124,7 +127,7 @@ TEST_F(Audio, WavFormatsLoadAndPlayForTheirLength) {
     }
     // A missing or damaged file gives 0 and plays nothing.
     EXPECT_EQ(LoadSound("no/such/file.wav"), 0);
-    std::string bad = std::string(TEST_BINARY_DIR) + "/audio_test_bad.wav";
+    std::string bad = std::string(TEST_BINARY_DIR) + "/" + std::to_string(getpid()) + "_audio_test_bad.wav";
     FILE* f = std::fopen(bad.c_str(), "wb");
     std::fputs("RIFF\x10\0\0\0WAVEjunk", f);
     std::fclose(f);

@@ -9,10 +9,13 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
+
 namespace snd {
 
 inline std::string scratch(const std::string& name) {
-    return std::string(TEST_BINARY_DIR) + "/realplatform_" + name;
+    // Per process: ctest runs the cases side by side.
+    return std::string(TEST_BINARY_DIR) + "/realplatform_" + std::to_string(getpid()) + "_" + name;
 }
 
 // A sine tone of `hz` at full scale `amp`, PCM `bits` (8 or 16), mono or stereo.
