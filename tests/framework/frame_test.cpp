@@ -168,6 +168,17 @@ TEST_F(Frame, SlowSystemModeFlipsEverySecondFrame) {
     EXPECT_EQ(headless::FlipCount() - flips, 4);
 }
 
+TEST_F(Frame, KeysOfASkippedFrameWaitForTheNextShownFrame) {
+    Options[7] = 1;
+    SkipDraw = 1;
+    headless::KeyTap(122);
+    fps(UseFPS, 0, 0);
+    EXPECT_TRUE(comments.Empty());  // F11 not examined in a skipped frame
+    fps(UseFPS, 0, 0);
+    ASSERT_EQ(comments.Count(), 1u);  // the screenshot's message
+    EXPECT_EQ(comments.First()->tick, 1);  // posted and drawn in the same frame
+}
+
 TEST_F(Frame, PointerIsLatchedOncePerFrame) {
     headless::MouseMoveTo(400, 300);
     EXPECT_EQ(mx, 0);

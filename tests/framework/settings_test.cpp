@@ -162,8 +162,8 @@ TEST_F(Settings, ReaderTable) {
         DriverGiven = 0;
         OpenDebugLog(data + "/Debug.txt");
         Read(c.file);
-        if (c.option >= 0) EXPECT_EQ(Options[c.option], c.optValue);
-        if (c.slot >= 0) EXPECT_EQ(KeyV[c.slot], c.slotValue);
+        if (c.option >= 0) { EXPECT_EQ(Options[c.option], c.optValue); }
+        if (c.slot >= 0) { EXPECT_EQ(KeyV[c.slot], c.slotValue); }
         EXPECT_EQ(DriverGiven, c.driverGiven);
         auto lines = LogLines();
         ASSERT_GE(lines.size(), 1u);

@@ -98,10 +98,10 @@ TEST_F(Sfx, ClampsAndVolumes) {
         std::vector<std::string> order = {"cue", "volume", "pan", "rate", "resume"};
         EXPECT_EQ(ops, order);
         for (auto& a : log) {
-            if (a.op == "volume") EXPECT_FLOAT_EQ(a.value, c.eVolume) << c.master;
-            if (a.op == "pan") EXPECT_FLOAT_EQ(a.value, c.ePan);
-            if (a.op == "rate") EXPECT_FLOAT_EQ(a.value, c.eRate);
-            if (a.op == "cue") EXPECT_EQ(a.sound, sound);
+            if (a.op == "volume") { EXPECT_FLOAT_EQ(a.value, c.eVolume) << c.master; }
+            if (a.op == "pan") { EXPECT_FLOAT_EQ(a.value, c.ePan); }
+            if (a.op == "rate") { EXPECT_FLOAT_EQ(a.value, c.eRate); }
+            if (a.op == "cue") { EXPECT_EQ(a.sound, sound); }
         }
     }
 }

@@ -10,9 +10,12 @@ for name in scores setup complete; do
   corpus=$(mktemp -d)
   cp "$here"/corpus/"$name"/* "$corpus"/ 2>/dev/null || true
   echo "fuzz_$name: $seconds s"
-  if ! "$build/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 \
+  if ! "$build/fuzz_$name" -max_total_time="$seconds" -rss_limit_mb=2048 -timeout=10 -artifact_prefix="$corpus/" \
        -print_final_stats=0 "$corpus" > "$corpus.log" 2>&1; then
     tail -n 40 "$corpus.log"
+    for crash in "$corpus"/crash-* "$corpus"/leak-* "$corpus"/timeout-*; do
+      [ -f "$crash" ] && echo "input: $(base64 -w0 < "$crash")"
+    done
     echo "fuzz_$name FAILED"
     status=1
   else
