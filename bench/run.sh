@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Runs every benchmark of a build dir under its own Xvfb: bench/run.sh BUILD_DIR
-# Extra arguments go to bench_sprites (e.g. --seconds 1 --counts 1000).
+# Runs every benchmark of a build dir under its own Xvfb:
+#   bench/run.sh BUILD_DIR [bench_sprites arguments, e.g. --seconds 1 --counts 1000]
+# Each bench/<name>/ builds an executable bench_<name>; all of them run, the
+# sprite benchmark first (it takes the extra arguments).
 set -euo pipefail
 build="$(cd "${1:?usage: bench/run.sh BUILD_DIR [bench_sprites args]}" && pwd)"
 shift
@@ -9,6 +11,18 @@ here="$(cd "$(dirname "$0")" && pwd)"
 set +e
 e2e_init "$build"
 e2e_xvfb 1280 720
-echo "bench: Mesa software GL under Xvfb on $DISPLAY, $(nproc) cores"
+echo "bench: Mesa software GL under Xvfb on $DISPLAY, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 cd "$build"
-"$build/bench_sprites" "$@"
+status=0
+for d in "$here"/*/; do
+    name="bench_$(basename "$d")"
+    [ -x "$build/$name" ] || continue
+    echo
+    echo "== $name"
+    if [ "$name" = bench_sprites ]; then
+        "$build/$name" "$@" || status=1
+    else
+        "$build/$name" || status=1
+    fi
+done
+exit $status

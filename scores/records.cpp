@@ -52,6 +52,7 @@ std::string StoredName(const std::string& name) {
 
 int ReadScoreStream(int stream) {
     Highscores.Clear();
+    High.reset();  // no record of the replaced table stays referenced
     int records = 0;
     do {
         std::string line = ReadLine(stream);

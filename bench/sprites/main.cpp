@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -73,23 +74,33 @@ double now_ms() {
     return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
 }
 
+double cpu_ms() {  // CPU time of the whole process, the GL driver's threads included
+    timespec t;
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
 struct Result {
-    std::vector<double> frames;  // ms per frame, present included
-    double submit = 0;           // total CPU ms issuing the draws
-    long calls = 0;              // GL draw calls in one frame (our layer only)
+    std::vector<double> wall;  // ms per frame, present included
+    std::vector<double> cpu;   // process CPU ms per frame
+    double submit = 0;         // total CPU ms issuing the draws
+    long calls = 0;            // GL draw calls in one frame (our layer only)
     void add(const Result& r) {
-        frames.insert(frames.end(), r.frames.begin(), r.frames.end());
+        wall.insert(wall.end(), r.wall.begin(), r.wall.end());
+        cpu.insert(cpu.end(), r.cpu.begin(), r.cpu.end());
         submit += r.submit;
         calls = std::max(calls, r.calls);
     }
-    // The median frame: machine load from other processes (the machine is
-    // shared) lengthens some frames; the median keeps the renderer's own cost.
-    double median() const {
-        std::vector<double> f = frames;
-        std::sort(f.begin(), f.end());
-        return f.empty() ? 0 : f[f.size() / 2];
-    }
-    double submit_per_frame() const { return frames.empty() ? 0 : submit / frames.size(); }
+    // Medians: load from other processes (the machine may be shared)
+    // lengthens some frames; the median keeps the renderer's own cost.
+    double wall_ms() const { return median(wall); }
+    double cpu_ms() const { return median(cpu); }
+    double submit_per_frame() const { return wall.empty() ? 0 : submit / wall.size(); }
 };
 
 // Runs `frame` until `seconds` have passed (at least 3 frames after 2 of
@@ -101,11 +112,12 @@ Result time_frames(double seconds, Frame frame, Sync sync) {
     sync();
     Result r;
     double t0 = now_ms();
-    while (r.frames.size() < 3 || now_ms() - t0 < seconds * 1000) {
-        double f0 = now_ms();
+    while (r.wall.size() < 3 || now_ms() - t0 < seconds * 1000) {
+        double f0 = now_ms(), c0 = cpu_ms();
         frame(&r.submit);
         sync();
-        r.frames.push_back(now_ms() - f0);
+        r.wall.push_back(now_ms() - f0);
+        r.cpu.push_back(cpu_ms() - c0);
     }
     return r;
 }
@@ -264,8 +276,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("%-8s %6s %12s %12s %8s %14s %14s %12s\n", "size", "N", "ours ms", "SDL ms", "ratio",
-                "ours submit", "SDL submit", "draws/frame");
+    std::printf("%-8s %6s | %8s %8s %6s | %8s %8s %6s | %7s %7s | %5s\n", "size", "N", "ours ms", "SDL ms",
+                "ratio", "ours cpu", "SDL cpu", "ratio", "submit", "SDL sub", "draws");
     bool slower = false;
     for (int size : sizes)
         for (int n : counts) {
@@ -287,14 +299,16 @@ int main(int argc, char** argv) {
                     ours.add(run_ours(sprites, size, seconds / rounds, ""));
                 }
             }
-            double ratio = ours.median() / sdl.median();
-            if (ratio > 1.05) slower = true;
-            std::printf("%2dx%-5d %6d %12.2f %12.2f %8.2f %14.2f %14.2f %12.0f\n", size, size, n,
-                        ours.median(), sdl.median(), ratio, ours.submit_per_frame(), sdl.submit_per_frame(),
-                        double(ours.calls));
+            double ratio = ours.wall_ms() / sdl.wall_ms();
+            double cratio = ours.cpu_ms() / sdl.cpu_ms();
+            if (ratio > 1.05 && cratio > 1.05) slower = true;
+            std::printf("%2dx%-5d %6d | %8.2f %8.2f %6.2f | %8.2f %8.2f %6.2f | %7.2f %7.2f | %5ld\n", size, size,
+                        n, ours.wall_ms(), sdl.wall_ms(), ratio, ours.cpu_ms(), sdl.cpu_ms(), cratio,
+                        ours.submit_per_frame(), sdl.submit_per_frame(), ours.calls);
             std::fflush(stdout);
         }
-    std::printf("median ms per frame; ratio = ours / SDL (below 1: ours is faster)%s\n",
+    std::printf("median per frame: wall ms, process CPU ms (the GL driver's threads included), CPU ms\n"
+                "issuing the draws, GL draw calls; ratio = ours / SDL (below 1: ours is faster)%s\n",
                 slower ? "; some rows slower than SDL's renderer" : "");
     if (sdl_renderer) SDL_DestroyRenderer(sdl_renderer);
     if (sdl_window) SDL_DestroyWindow(sdl_window);

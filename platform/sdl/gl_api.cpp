@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <type_traits>
 
 namespace plat::gl {
 
@@ -51,7 +52,29 @@ bool load() {
     ok &= get(api.Finish, "glFinish");
     ok &= get(api.GetString, "glGetString");
     ok &= get(api.GetError, "glGetError");
+    auto opt = [](auto& slot, const char* name) {
+        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(SDL_GL_GetProcAddress(name));
+    };
+    opt(api.CreateShader, "glCreateShader");
+    opt(api.ShaderSource, "glShaderSource");
+    opt(api.CompileShader, "glCompileShader");
+    opt(api.GetShaderiv, "glGetShaderiv");
+    opt(api.GetShaderInfoLog, "glGetShaderInfoLog");
+    opt(api.DeleteShader, "glDeleteShader");
+    opt(api.CreateProgram, "glCreateProgram");
+    opt(api.AttachShader, "glAttachShader");
+    opt(api.LinkProgram, "glLinkProgram");
+    opt(api.GetProgramiv, "glGetProgramiv");
+    opt(api.UseProgram, "glUseProgram");
+    opt(api.GetUniformLocation, "glGetUniformLocation");
+    opt(api.Uniform1i, "glUniform1i");
     return ok;
+}
+
+bool have_shaders() {
+    return api.CreateShader && api.ShaderSource && api.CompileShader && api.GetShaderiv &&
+           api.GetShaderInfoLog && api.DeleteShader && api.CreateProgram && api.AttachShader &&
+           api.LinkProgram && api.GetProgramiv && api.UseProgram && api.GetUniformLocation && api.Uniform1i;
 }
 
 }  // namespace plat::gl

@@ -1,7 +1,7 @@
 // The OpenGL entry points the SDL backend uses, loaded once through
-// SDL_GL_GetProcAddress after the context exists. Fixed-function GL 1.1 with
-// client-side vertex arrays: every compatibility context offers it, and it
-// is all a batched 2D renderer needs.
+// SDL_GL_GetProcAddress after the context exists: GL 1.1 with client-side
+// vertex arrays (every compatibility context offers it), plus the GLSL calls
+// of GL 2.0 where present.
 #pragma once
 
 #include <SDL_opengl.h>
@@ -39,12 +39,29 @@ struct Api {
     void (APIENTRY* Finish)();
     const GLubyte* (APIENTRY* GetString)(GLenum);
     GLenum (APIENTRY* GetError)();
+
+    // GLSL (OpenGL 2.0); null when the context lacks them.
+    GLuint (APIENTRY* CreateShader)(GLenum);
+    void (APIENTRY* ShaderSource)(GLuint, GLsizei, const GLchar* const*, const GLint*);
+    void (APIENTRY* CompileShader)(GLuint);
+    void (APIENTRY* GetShaderiv)(GLuint, GLenum, GLint*);
+    void (APIENTRY* GetShaderInfoLog)(GLuint, GLsizei, GLsizei*, GLchar*);
+    void (APIENTRY* DeleteShader)(GLuint);
+    GLuint (APIENTRY* CreateProgram)();
+    void (APIENTRY* AttachShader)(GLuint, GLuint);
+    void (APIENTRY* LinkProgram)(GLuint);
+    void (APIENTRY* GetProgramiv)(GLuint, GLenum, GLint*);
+    void (APIENTRY* UseProgram)(GLuint);
+    GLint (APIENTRY* GetUniformLocation)(GLuint, const GLchar*);
+    void (APIENTRY* Uniform1i)(GLint, GLint);
 };
 
 extern Api api;
 
 // Fills `api` from the current context; false (with the missing name on
-// stderr) when an entry point is absent.
+// stderr) when an entry point of GL 1.1 is absent.
 bool load();
+// True when the GLSL entry points are all there.
+bool have_shaders();
 
 }  // namespace plat::gl

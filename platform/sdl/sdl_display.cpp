@@ -4,6 +4,7 @@
 // survive EndGraphics / Graphics.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -62,11 +63,18 @@ SDL_Window* new_window(int w, int h) {
     return win;
 }
 
+// A program that ends in full screen gives the desktop its own mode back.
+void leave_full_screen_at_exit() {
+    if (window && (SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN)) SDL_SetWindowFullscreen(window, 0);
+}
+
 // The first opening makes the window (hidden) and the one GL context.
 bool make_window(int w, int h) {
     set_attributes();
     window = new_window(w, h);
     if (!window) return false;
+    static bool registered = false;
+    if (!registered) registered = std::atexit(leave_full_screen_at_exit) == 0;
     context = SDL_GL_CreateContext(window);
     if (!context) {
         std::fprintf(stderr, "platform: cannot create an OpenGL context: %s\n", SDL_GetError());
@@ -159,6 +167,8 @@ void backend_modes(std::vector<Mode>& out) {
     out.clear();
     if (!ensure_video()) return;
     auto add = [&](int w, int h, int depth, int hz) {
+        if (w <= 0 || h <= 0) return;  // the offscreen driver lists a 0 x 0 mode
+        if (depth <= 0) depth = 32;
         for (const Mode& m : out)
             if (m.w == w && m.h == h && m.depth == depth && m.hertz == hz) return;
         out.push_back({w, h, depth, hz});

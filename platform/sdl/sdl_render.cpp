@@ -1,4 +1,5 @@
-// Batched 2D drawing over fixed-function OpenGL. Consecutive triangle runs
+// Batched 2D drawing over OpenGL 2 (a GLSL pair, texel times vertex colour,
+// with the fixed-function pipeline as fallback). Consecutive triangle runs
 // with the same texture, filter and blend mode collect in one indexed vertex
 // array and reach the GPU in a single glDrawElements; a change of any of the
 // three, a clear, a grab, a texture upload or delete, a flip or closing the
@@ -6,6 +7,7 @@
 // a diagonal is stored as four vertices, which spares the software
 // rasteriser a third of the vertex work on sprites.
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <vector>
 
@@ -29,6 +31,81 @@ struct Batch {
 Batch batch;
 
 constexpr size_t max_batch_vertices = 1 << 18;
+
+// GLSL programs for textured and plain triangles (colour from the
+// vertices, times the texel); 0 leaves the fixed-function pipeline, which
+// draws the same. Made once: the context lives for the whole run.
+const char* vertex_src = R"(#version 110
+varying vec4 v_color;
+varying vec2 v_tex;
+void main() {
+    gl_Position = gl_ModelViewProjectionMatrix * gl_Vertex;
+    v_color = gl_Color;
+    v_tex = gl_MultiTexCoord0.xy;
+}
+)";
+const char* textured_src = R"(#version 110
+uniform sampler2D tex0;
+varying vec4 v_color;
+varying vec2 v_tex;
+void main() {
+    gl_FragColor = texture2D(tex0, v_tex) * v_color;
+}
+)";
+const char* plain_src = R"(#version 110
+varying vec4 v_color;
+void main() {
+    gl_FragColor = v_color;
+}
+)";
+bool programs_tried = false;
+GLuint prog_textured = 0, prog_plain = 0;
+
+GLuint compile(GLenum kind, const char* src) {
+    GLuint sh = api.CreateShader(kind);
+    api.ShaderSource(sh, 1, &src, nullptr);
+    api.CompileShader(sh);
+    GLint ok = 0;
+    api.GetShaderiv(sh, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[512] = {0};
+        api.GetShaderInfoLog(sh, sizeof log - 1, nullptr, log);
+        std::fprintf(stderr, "platform: shader does not compile (fixed-function drawing): %s\n", log);
+        api.DeleteShader(sh);
+        return 0;
+    }
+    return sh;
+}
+
+GLuint link(GLuint vs, GLuint fs) {
+    if (!vs || !fs) return 0;
+    GLuint p = api.CreateProgram();
+    api.AttachShader(p, vs);
+    api.AttachShader(p, fs);
+    api.LinkProgram(p);
+    GLint ok = 0;
+    api.GetProgramiv(p, GL_LINK_STATUS, &ok);
+    return ok ? p : 0;
+}
+
+void make_programs() {
+    if (programs_tried) return;
+    programs_tried = true;
+    if (!gl::have_shaders()) return;
+    GLuint vs = compile(GL_VERTEX_SHADER, vertex_src);
+    GLuint ft = compile(GL_FRAGMENT_SHADER, textured_src);
+    GLuint fp = compile(GL_FRAGMENT_SHADER, plain_src);
+    GLuint t = link(vs, ft), p = link(vs, fp);
+    if (t && p) {
+        prog_textured = t;
+        prog_plain = p;
+        api.UseProgram(t);
+        api.Uniform1i(api.GetUniformLocation(t, "tex0"), 0);
+        api.UseProgram(0);
+    }
+    for (GLuint sh : {vs, ft, fp})
+        if (sh) api.DeleteShader(sh);
+}
 
 // GL state as last set, so a flush changes only what differs. -1: unknown.
 struct Applied {
@@ -54,8 +131,7 @@ void apply_blend(int blend) {
         break;
     case LIGHTBLEND:
         api.Enable(GL_BLEND);
-        api.Enable(GL_ALPHA_TEST);
-        api.AlphaFunc(GL_GREATER, 0.0f);
+        api.Disable(GL_ALPHA_TEST);
         api.BlendFunc(GL_SRC_ALPHA, GL_ONE);
         break;
     case SHADEBLEND:
@@ -65,8 +141,7 @@ void apply_blend(int blend) {
         break;
     default:  // ALPHABLEND
         api.Enable(GL_BLEND);
-        api.Enable(GL_ALPHA_TEST);
-        api.AlphaFunc(GL_GREATER, 0.0f);
+        api.Disable(GL_ALPHA_TEST);
         api.BlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
         break;
     }
@@ -83,6 +158,7 @@ void apply_texture(GLuint tex, bool filtered) {
             api.Disable(GL_TEXTURE_2D);
             api.DisableClientState(GL_TEXTURE_COORD_ARRAY);
         }
+        if (prog_textured) api.UseProgram(textured ? prog_textured : prog_plain);
     }
     if (!textured) return;
     if (applied.tex != tex) {
@@ -123,6 +199,7 @@ inline bool same(const Vertex& a, const Vertex& b) {
 long draw_calls = 0;
 
 void render_reset() {
+    make_programs();
     applied = Applied{};
     batch.verts.clear();
     batch.index.clear();

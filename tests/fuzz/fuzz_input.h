@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <unistd.h>
 
@@ -11,7 +13,10 @@ inline std::string FuzzFile(const char* name, const uint8_t* data, size_t size) 
     static std::string dir;
     if (dir.empty()) {
         char tmpl[] = "/tmp/fuzzXXXXXX";
-        dir = mkdtemp(tmpl);
+        if (!mkdtemp(tmpl)) __builtin_trap();
+        dir = tmpl;
+        // The scratch folder goes when the fuzzer ends normally.
+        std::atexit([] { std::filesystem::remove_all(dir); });
     }
     std::string path = dir + "/" + name;
     FILE* f = std::fopen(path.c_str(), "wb");

@@ -17,6 +17,10 @@
 //   platform_demo batch
 //       Prints the GL draw calls of a frame of 500 sprites of one image and
 //       of one alternating between two images ("drawcalls <kind> <n>").
+//   platform_demo mouse W H DEPTH [SECONDS]
+//       Moves the pointer to (100, 100) in a W x H display (DEPTH 0 a
+//       window, else full screen), prints "warped", then "mouse <x> <y>"
+//       whenever the reported position changes.
 //   platform_demo fullscreen W H OUT.png [FONT.ttf]
 //       Opens W x H full screen, draws the scene stretched over it, saves a
 //       screenshot, prints "shown" and keeps the picture up until a line
@@ -332,6 +336,37 @@ int run_batch() {
     return 0;
 }
 
+// The pointer in a display of W x H (DEPTH 0: a window; otherwise full
+// screen): moves it to (100, 100), prints "warped", then prints
+// "mouse <x> <y>" whenever the position the layer reports changes, for
+// SECONDS.
+int run_mouse(int w, int h, int depth, int seconds) {
+    AppTitle("platform demo mouse");
+    if (!Graphics(w, h, depth, 60, 0)) return 1;
+    Cls();
+    Flip(0);
+    PollSystem();
+    MoveMouse(100, 100);
+    std::printf("warped\n");
+    std::fflush(stdout);
+    int lx = -1, ly = -1;
+    int end = MilliSecs() + seconds * 1000;
+    while (!AppTerminate() && MilliSecs() < end) {
+        PollSystem();
+        if (MouseX() != lx || MouseY() != ly) {
+            lx = MouseX();
+            ly = MouseY();
+            std::printf("mouse %d %d\n", lx, ly);
+            std::fflush(stdout);
+        }
+        Cls();
+        Flip(0);
+        Delay(5);
+    }
+    EndGraphics();
+    return 0;
+}
+
 int run_keys(int seconds) {
     AppTitle("platform demo keys");
     if (!Graphics(320, 240, 0)) {
@@ -372,6 +407,8 @@ int main(int argc, char** argv) {
     if (mode == "show") return run_show(argc > 2 ? argv[2] : default_font);
     if (mode == "modes") return run_modes();
     if (mode == "batch") return run_batch();
+    if (mode == "mouse" && argc > 4)
+        return run_mouse(std::atoi(argv[2]), std::atoi(argv[3]), std::atoi(argv[4]), argc > 5 ? std::atoi(argv[5]) : 10);
     if (mode == "fullscreen" && argc > 4)
         return run_fullscreen(std::atoi(argv[2]), std::atoi(argv[3]), argv[4], argc > 5 ? argv[5] : default_font);
     std::fprintf(stderr,
@@ -380,6 +417,7 @@ int main(int argc, char** argv) {
                  "       platform_demo show [FONT.ttf]\n"
                  "       platform_demo modes\n"
                  "       platform_demo batch\n"
+                 "       platform_demo mouse W H DEPTH [SECONDS]\n"
                  "       platform_demo fullscreen W H OUT.png [FONT.ttf]\n");
     return 2;
 }
