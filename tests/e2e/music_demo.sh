@@ -1,4 +1,5 @@
 # e2e
+# e2e serial
 #!/usr/bin/env bash
 # The demo song through the real software mixer and SDL's disk audio
 # driver: all five tracks start notes, the output is not silent, and note

@@ -1,0 +1,15 @@
+// The ranking of the shown date's records and its table of rows.
+#pragma once
+
+#include "scores/records.h"
+
+// 1 when the record belongs to the date code, level and flags shown.
+bool ScoreMatches(const Scores& r, int mode, int level, int flags);
+// Refills HighTable slots 1..25 with the best matching records (a newer
+// record stays above an older one with the same score) and gives the best
+// score, saturated to 1..2^31-1.
+int RankScores(int mode, int level, int flags);
+// Rows 1..16 of HighTable with hover and hold; gives the filled rows.
+int DrawRanking(int slide);
+// Top of ranking row r (1..16) for the panel baseline.
+int RankRowTop(int baseline, int r);
