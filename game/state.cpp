@@ -14,7 +14,7 @@ int mapsize = 0;
 int levelred = 0, levelgreen = 0, levelblue = 0;
 int countdown = 0, endoftime = 0;
 int exitx = 0, exity = 0;
-int scrx = 0, scry = 0;
+float scrx = 0, scry = 0;
 int telex = 0, teley = 0;
 int bashed = 0;
 int exits = 0, exitt = 0;

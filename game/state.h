@@ -22,7 +22,7 @@ extern int mapsize;          // side of the minimap on screen, 256..JScrh
 extern int levelred, levelgreen, levelblue;
 extern int countdown, endoftime;
 extern int exitx, exity;
-extern int scrx, scry;       // camera, cave pixels
+extern float scrx, scry;     // camera, cave pixels (follows its target by eighths)
 extern int telex, teley;     // teleport marker (telex -1: none)
 extern int bashed;           // action cooldown in frames; not reset per game
 extern int exits, exitt;     // exit animation frame and timer; not reset per game

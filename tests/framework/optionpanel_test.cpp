@@ -121,8 +121,29 @@ TEST_F(OptionPanelTest, HiddenPanelDrawsNothingButTakesTheClicks) {
     Option();
     EXPECT_EQ(mh1, 1);
     EXPECT_TRUE(headless::Draws().empty());
+    mh1 = MouseHit(1);  // the frame routine's latch
     Option();
     EXPECT_EQ(mh1, 0);
+}
+
+TEST_F(OptionPanelTest, ClickDuringThePanelsOwnRunIsNotLost) {
+    OptionScreen = 1;
+    optin = 20;
+    Options[1] = 0;
+    Point(30, 30 + optin + 16);  // the window button
+    mh1 = MouseHit(1);
+    Option();
+    // Pressed after the panel counted, before the frame routine's latch.
+    headless::MouseButton(1, true);
+    headless::MouseButton(1, false);
+    mh1 = MouseHit(1);
+    mh2 = MouseHit(2);
+    EXPECT_EQ(Options[1], 0);
+    Option();
+    EXPECT_EQ(Options[1], 1);
+    mh1 = MouseHit(1);
+    Option();
+    EXPECT_EQ(Options[1], 1);  // counted once
 }
 
 TEST_F(OptionPanelTest, VolumesSnapWhileShown) {

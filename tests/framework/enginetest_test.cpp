@@ -1,0 +1,231 @@
+#include "framework/enginetest.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/appstate.h"
+#include "framework/assets.h"
+#include "framework/display.h"
+#include "framework/draw.h"
+#include "framework/frame.h"
+#include "framework/log.h"
+#include "framework/settings.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+TEST(EngineBudget, TableOfBestLoads) {
+    struct Case { int best, main, glow, part; bool slow; };
+    const Case cases[] = {
+        {0, 1000, 500, 250, true},        {1000, 1000, 500, 250, true},
+        {1500, 1000, 600, 300, true},     {2000, 1000, 800, 400, true},
+        {2500, 1000, 1000, 500, false},   {3000, 1200, 1200, 600, false},
+        {19500, 7800, 7800, 3900, false}, {20000, 8000, 8000, 4000, false},
+    };
+    for (const auto& c : cases) {
+        const EngineBudget b = BudgetForLoad(c.best);
+        EXPECT_EQ(b.mainSprites, c.main) << c.best;
+        EXPECT_EQ(b.glowSprites, c.glow) << c.best;
+        EXPECT_EQ(b.particles, c.part) << c.best;
+        EXPECT_EQ(b.slow, c.slow) << c.best;
+    }
+}
+
+// Runs the engine test on the headless backend with scripted frame times:
+// frameTime(load) gives the milliseconds each frame of that load takes
+// (15 when unset, the frame routine's own wait).
+class EngineTestRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        old = fs::current_path();
+        dir = fs::temp_directory_path() / ("fwui_engine_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "237");
+        fs::current_path(dir);
+        OpenDebugLog("Debug.txt");
+        fs::current_path(dir / "237");
+        Graphics(1280, 960, 0, 60, 0);
+        JScrw = 1280;
+        JScrh = 960;
+        MyScrw = 1280;
+        MyScrh = 960;
+        SetVirtualResolution(1280, 960);
+        SetDefaults();
+        CommonIcons = CreateImage(16, 16, 64, MASKEDIMAGE);
+        logo = CreateImage(64, 64, 1, MASKEDIMAGE);
+        BwLogo = CreateImage(64, 64, 1, MASKEDIMAGE);
+        InGame = 0;
+        OptionScreen = 0;
+        optin = -300;
+        FramesPerSec = 0;
+        frameavg = 0;
+        SkipDraw = 0;
+        LastFrame = MilliSecs();
+        frames = 0;
+        headless::OnFlip([this](int flip) {
+            if (sprites.size() < 3) sprites.push_back(CountSprites());
+            headless::ClearDraws();
+            if (onFlip) onFlip(flip);
+        });
+        delays = 0;
+        headless::OnDelay([this](int) {
+            if (++delays > 2000000) throw std::runtime_error("wait did not end");
+            // The first sleep of a frame's wait: the frame starts here.
+            if (MilliSecs() - LastFrame == 1) {
+                ++frames;
+                const int load = 500 * ((frames - 1) / 8 + 1);
+                const int t = frameTime ? frameTime(load) : 15;
+                headless::AdvanceTime(t - 1);
+            }
+        });
+    }
+    void TearDown() override {
+        headless::OnFlip(nullptr);
+        headless::OnDelay(nullptr);
+        CloseDebugLog();
+        InGame = 0;
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+
+    static int CountSprites() {
+        int n = 0;
+        for (const auto& d : headless::Draws()) {
+            n += d.kind == headless::DrawCall::Image && d.image == CommonIcons;
+        }
+        return n;
+    }
+
+    std::vector<std::string> LogLines() {
+        CloseDebugLog();
+        std::ifstream in(dir / "Debug.txt", std::ios::binary);
+        std::vector<std::string> lines;
+        std::string line;
+        while (std::getline(in, line)) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            lines.push_back(line);
+        }
+        return lines;
+    }
+
+    static std::vector<std::string> Results(int target, int main, int glow, int part) {
+        return {"",
+                "Engine Test Results",
+                "",
+                "\tMaximum Sprites Allowed for " + std::to_string(target) + " Frames Per Second",
+                "\tMain sprites : " + std::to_string(main),
+                "\tGlowy Sprites : " + std::to_string(glow),
+                "\tParticles : " + std::to_string(part),
+                ""};
+    }
+
+    fs::path old, dir;
+    int frames = 0;
+    int delays = 0;
+    std::vector<int> sprites;
+    std::function<int(int)> frameTime;
+    std::function<void(int)> onFlip;
+};
+
+TEST_F(EngineTestRun, FastMachineHoldsEveryLoad) {
+    AimFor(60, 2);
+    EXPECT_EQ(frames, 320);
+    EXPECT_EQ(DrawMax[1], 8000);
+    EXPECT_EQ(DrawMax[2], 8000);
+    EXPECT_EQ(DrawMax[3], 4000);
+    EXPECT_EQ(UseFPS, 60);
+    EXPECT_EQ(Options[7], 0);
+    EXPECT_EQ(DebugMode, 0);
+    ASSERT_GE(sprites.size(), 2u);
+    EXPECT_EQ(sprites[0], 501);  // a load draws load + 1 sprites
+    EXPECT_EQ(sprites[2], 501);
+    std::vector<std::string> expected = {"Starting Engine Test", "Aiming for 60,2", "Test Complete"};
+    for (auto& l : Results(60, 8000, 8000, 4000)) expected.push_back(l);
+    expected.push_back("");
+    EXPECT_EQ(LogLines(), expected);
+}
+
+TEST_F(EngineTestRun, SlowAtTheFirstJudgedLoad) {
+    frameTime = [](int load) { return load >= 1000 ? 50 : 15; };  // 20 frames per second
+    AimFor(60, 2);
+    EXPECT_EQ(frames, 16);
+    EXPECT_EQ(DrawMax[1], 1000);
+    EXPECT_EQ(DrawMax[2], 500);
+    EXPECT_EQ(DrawMax[3], 250);
+    EXPECT_EQ(UseFPS, 30);
+    EXPECT_EQ(Options[7], 1);
+    std::vector<std::string> expected = {"Starting Engine Test", "Aiming for 60,2", "Test Complete"};
+    for (auto& l : Results(60, 0, 0, 0)) expected.push_back(l);
+    expected.push_back("Settings Overwritten, Set to Default Lower Limits at 30fps.");
+    expected.push_back("");
+    EXPECT_EQ(LogLines(), expected);
+}
+
+TEST_F(EngineTestRun, RateExactlyTargetMinusTwoRecordsTheLoadAndStops) {
+    // 17 ms frames settle the average at 58 within a load's 8 frames.
+    frameTime = [](int load) { return load >= 1500 ? 17 : 15; };
+    AimFor(60, 2);
+    EXPECT_EQ(FramesPerSec, 58);
+    EXPECT_EQ(frames, 24);
+    const auto lines = LogLines();
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[7], "\tMain sprites : 600");
+    EXPECT_EQ(DrawMax[1], 1000);
+    EXPECT_EQ(DrawMax[2], 600);
+    EXPECT_EQ(DrawMax[3], 300);
+    EXPECT_EQ(Options[7], 1);
+}
+
+TEST_F(EngineTestRun, TheFirstLoadIsNeverJudged) {
+    frameTime = [](int load) { return load == 500 || load >= 2500 ? 50 : 15; };
+    AimFor(60, 2);
+    EXPECT_EQ(frames, 40);
+    const auto lines = LogLines();
+    ASSERT_GE(lines.size(), 8u);
+    EXPECT_EQ(lines[7], "\tMain sprites : 800");
+    EXPECT_EQ(DrawMax[1], 1000);
+    EXPECT_EQ(DrawMax[2], 800);
+    EXPECT_EQ(DrawMax[3], 400);
+}
+
+TEST_F(EngineTestRun, SlowSystemModeAimsForThirty) {
+    Options[7] = 1;
+    frameTime = [](int load) { return load >= 3000 ? 40 : 15; };  // 25 frames per second
+    AimFor(60, 2);
+    EXPECT_EQ(UseFPS, 30);
+    EXPECT_EQ(DrawMax[1], 1000);
+    EXPECT_EQ(DrawMax[2], 1000);
+    EXPECT_EQ(DrawMax[3], 500);
+    EXPECT_EQ(Options[7], 1);
+    EXPECT_EQ(frames, 48);
+    std::vector<std::string> expected = {"Starting Engine Test", "Aiming for 30,2", "Test Complete"};
+    for (auto& l : Results(30, 1000, 1000, 500)) expected.push_back(l);
+    expected.push_back("Settings Overwritten, Set to Default Lower Limits at 30fps.");
+    expected.push_back("");
+    EXPECT_EQ(LogLines(), expected);
+}
+
+TEST_F(EngineTestRun, EscDuringATestInsideAGameOpensNoPauseMenu) {
+    InGame = 1;
+    frameTime = [](int load) { return load >= 1000 ? 50 : 15; };
+    onFlip = [](int flip) {
+        if (flip == 2) headless::KeyPress(27);
+    };
+    AimFor(60, 2);
+    EXPECT_EQ(frames, 16);  // no menu frames in between
+    EXPECT_EQ(InGame, 1);
+}
+
+}  // namespace

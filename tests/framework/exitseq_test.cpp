@@ -1,0 +1,301 @@
+#include "framework/exitseq.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "framework/appstate.h"
+#include "framework/assets.h"
+#include "framework/comments.h"
+#include "framework/controls.h"
+#include "framework/display.h"
+#include "framework/draw.h"
+#include "framework/frame.h"
+#include "framework/hooks.h"
+#include "framework/log.h"
+#include "framework/settings.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct ExitCalled {
+    int status;
+};
+[[noreturn]] void ThrowExit(int status) { throw ExitCalled{status}; }
+
+int g_scoresSaved = 0;
+int CountSaveScores() {
+    ++g_scoresSaved;
+    return 0;
+}
+
+std::string ReadAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Data folder in a temporary place with the week folder "237/" as the
+// working folder and the debug log open, as while the game runs.
+class ExitSeqTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        headless::Reset();
+        old = fs::current_path();
+        dir = fs::temp_directory_path() / ("fwui_exit_" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir / "237");
+        fs::current_path(dir);
+        OpenDebugLog("Debug.txt");
+        fs::current_path(dir / "237");
+        Graphics(800, 600, 0, 60, 0);
+        MyScrw = 800;
+        MyScrh = 600;
+        JScrw = 1280;
+        JScrh = 960;
+        SetVirtualResolution(1280, 960);
+        SetDefaults();
+        ClearList(comments);
+        ExitProcess = ThrowExit;
+        g_scoresSaved = 0;
+        hook::SaveScores = CountSaveScores;
+        delays = 0;
+        delayStep = nullptr;
+        InstallDelayHook();
+        headless::SetDateTime(2010, 3, 7, 13, 5, 9);
+    }
+    // Every wait sleeps through Delay: a wait that never ends fails the
+    // test instead of hanging it.
+    void InstallDelayHook() {
+        headless::OnDelay([this](int) {
+            if (++delays > 200000) throw std::runtime_error("wait did not end");
+            if (delayStep) delayStep();
+        });
+    }
+    void TearDown() override {
+        headless::OnDelay(nullptr);
+        CloseDebugLog();
+        ResetHooks();
+        ClearList(comments);
+        fs::current_path(old);
+        fs::remove_all(dir);
+    }
+
+    // The debug log as written so far (closes it).
+    std::string Log() {
+        CloseDebugLog();
+        return ReadAll(dir / "Debug.txt");
+    }
+    std::vector<std::string> CommentTexts() {
+        std::vector<std::string> v;
+        comments.ForEach([&](const std::shared_ptr<ment>& m) { v.push_back(m->txt); });
+        return v;
+    }
+    // Runs Finish to its end; returns the exit status.
+    int RunFinish() {
+        try {
+            Finish();
+        } catch (const ExitCalled& e) {
+            return e.status;
+        }
+        return -1;
+    }
+
+    fs::path old, dir;
+    int delays = 0;
+    std::function<void()> delayStep;
+};
+
+TEST(SFW, RemovesTheUnsafeCharacters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Tumbril's Zavirezuz", "Tumbrils Zavirezuz"},
+        {"13:05:09", "130509"},
+        {"a#b'c,d`e.f\\g/h:i|j*k?l\"m", "abcdefghijklm"},
+        {"keep ( ) _ - blanks", "keep ( ) _ - blanks"},
+        {"", ""},
+    };
+    for (auto [in, out] : cases) EXPECT_EQ(SFW(in), out) << in;
+}
+
+TEST(ScreenshotName, FromDateAndTime) {
+    EXPECT_EQ(ScreenshotName("07 Mar 2010", "13:05:09"),
+              "Tumbrils Zavirezuz (Screenshot_07 Mar 2010_130509).png");
+    EXPECT_EQ(ScreenshotName("07 Mar 2010", "13:05:09", 2),
+              "Tumbrils Zavirezuz (Screenshot_07 Mar 2010_130509_2).png");
+}
+
+TEST_F(ExitSeqTest, ScreenshotWritesThePictureIntoTheDataFolder) {
+    headless::SetBackBufferColor(0xFF336699);
+    SaveScreenshot();
+    const fs::path file = dir / "Tumbrils Zavirezuz (Screenshot_07 Mar 2010_130509).png";
+    ASSERT_TRUE(fs::exists(file));
+    const int pix = LoadPixmapPNG(file.string());
+    ASSERT_NE(pix, 0);
+    EXPECT_EQ(PixmapWidth(pix), 800);  // the real display size
+    EXPECT_EQ(PixmapHeight(pix), 600);
+    FreePixmap(pix);
+    EXPECT_EQ(fs::current_path(), dir / "237");
+    EXPECT_EQ(CommentTexts(), std::vector<std::string>{"Saved Screenshot"});
+    const std::string log = Log();
+    EXPECT_NE(log.find("\r\n\tScreenshot\r\n\tGrabbing Screenshot\r\n\tSaving Screenshot : "
+                       "Tumbrils Zavirezuz (Screenshot_07 Mar 2010_130509).png\r\n"
+                       "\tSaved Screenshot 1\r\n\r\n"),
+              std::string::npos)
+        << log;
+    // The notice is drawn over the grabbed frame and shown.
+    bool notice = false;
+    for (const auto& d : headless::Draws()) notice |= d.text == "Saving Screenshot";
+    EXPECT_TRUE(notice);
+    EXPECT_EQ(headless::FlipCount(), 1);
+}
+
+TEST_F(ExitSeqTest, ShotsWithinOneSecondGetDistinctNames) {
+    SaveScreenshot();
+    SaveScreenshot();
+    SaveScreenshot();
+    EXPECT_TRUE(fs::exists(dir / "Tumbrils Zavirezuz (Screenshot_07 Mar 2010_130509).png"));
+    EXPECT_TRUE(fs::exists(dir / "Tumbrils Zavirezuz (Screenshot_07 Mar 2010_130509_2).png"));
+    EXPECT_TRUE(fs::exists(dir / "Tumbrils Zavirezuz (Screenshot_07 Mar 2010_130509_3).png"));
+}
+
+TEST_F(ExitSeqTest, FailedScreenshotSaysSo) {
+    MyScrw = 0;  // nothing that can be grabbed or written
+    MyScrh = 0;
+    SaveScreenshot();
+    EXPECT_EQ(CommentTexts(), std::vector<std::string>{"Screenshot could not be saved"});
+    EXPECT_NE(Log().find("\tSaved Screenshot 0\r\n"), std::string::npos) << Log();
+    EXPECT_EQ(fs::current_path(), dir / "237");
+}
+
+TEST_F(ExitSeqTest, FinishWaitsForReleaseThenANewInput) {
+    headless::KeyPress(27);  // Esc from the title screen is still held
+    int releasedAt = 0, pressedAt = 0;
+    delayStep = [&] {
+        if (delays == 50) {
+            headless::KeyRelease(27);
+            releasedAt = delays;
+        }
+        if (delays == 120) {
+            headless::KeyPress(65);
+            pressedAt = delays;
+        }
+    };
+    KeyV[0] = 87;
+    EXPECT_EQ(RunFinish(), 0);
+    EXPECT_EQ(releasedAt, 50);
+    EXPECT_EQ(pressedAt, 120);
+    EXPECT_GE(delays, 120);
+    EXPECT_LE(delays, 125);
+    EXPECT_EQ(g_scoresSaved, 1);
+    // Settings written into the data folder, the log closed with its lines.
+    const std::string ini = ReadAll(dir / "Setup.ini");
+    EXPECT_FALSE(ini.empty());
+    EXPECT_EQ(DebugFile, 0);
+    const std::string log = Log();
+    EXPECT_NE(log.find("Closing Up\r\n\r\nBye!\r\n\r\nPlay again, soon!!\r\n"), std::string::npos);
+    EXPECT_EQ(headless::FlipCount(), 1);
+}
+
+TEST_F(ExitSeqTest, ClosingScreenLayout) {
+    headless::ClearDraws();
+    delayStep = [&] {
+        if (delays == 3) headless::KeyPress(32);
+    };
+    RunFinish();
+    std::vector<headless::DrawCall> texts;
+    std::vector<headless::DrawCall> rects;
+    for (const auto& d : headless::Draws()) {
+        if (d.kind == headless::DrawCall::Text) texts.push_back(d);
+        if (d.kind == headless::DrawCall::Rect) rects.push_back(d);
+    }
+    ASSERT_EQ(texts.size(), 12u);
+    struct Row { const char* text; float x, y; int r, g, b; float a; };
+    const Row rows[] = {
+        {"Thanks for Playing", 2, 222, 0, 0, 0, 0.8f},
+        {"Send Feedback!", 52, 276, 0, 0, 0, 0.8f},
+        {"Thanks for Playing", 0, 220, 255, 255, 255, 1},
+        {"Send Feedback!", 50, 274, 255, 255, 255, 1},
+        {"This Game is Free", 320, 4, 180, 255, 255, 1},
+        {"I do not ask for money.", 270, 44, 180, 255, 255, 1},
+        {"I create these games for fun.", 270, 64, 180, 255, 255, 1},
+        {"All I ask is that players send some feedback.", 270, 84, 180, 255, 255, 1},
+        {"A comment, an email, a vote.", 270, 104, 180, 255, 255, 1},
+        {"Do the right thing.", 270, 134, 180, 255, 255, 1},
+        {"Support Homebrew games by", 270, 164, 180, 255, 255, 1},
+        {"saying thanks to their developers.", 270, 184, 180, 255, 255, 1},
+    };
+    for (size_t i = 0; i < 12; ++i) {
+        EXPECT_EQ(texts[i].text, rows[i].text);
+        EXPECT_FLOAT_EQ(texts[i].x, rows[i].x) << rows[i].text;
+        EXPECT_FLOAT_EQ(texts[i].y, rows[i].y) << rows[i].text;
+        EXPECT_EQ(texts[i].r, rows[i].r);
+        EXPECT_EQ(texts[i].g, rows[i].g);
+        EXPECT_EQ(texts[i].b, rows[i].b);
+        EXPECT_FLOAT_EQ(texts[i].alpha, rows[i].a);
+        EXPECT_FLOAT_EQ(texts[i].sx, 1);
+    }
+    ASSERT_GE(rects.size(), 1u);
+    EXPECT_EQ(rects[0].b, 80);
+    EXPECT_FLOAT_EQ(rects[0].w, 640);
+    EXPECT_FLOAT_EQ(rects[0].h, 480);
+}
+
+TEST_F(ExitSeqTest, WhatEndsTheClosingScreen) {
+    struct Case {
+        const char* what;
+        std::function<void()> act;
+        bool ends;
+    };
+    const Case cases[] = {
+        {"letter", [] { headless::KeyPress(65); }, true},
+        {"alt alone", [] { headless::KeyPress(164); }, true},
+        {"F12 with a letter", [] { headless::KeyPress(123); headless::KeyPress(65); }, false},
+        {"F11", [] { headless::KeyPress(122); }, false},
+        {"F12 with a click", [] { headless::KeyPress(123); headless::MouseButton(1, true); }, true},
+        {"right button", [] { headless::MouseButton(2, true); }, true},
+        {"middle button", [] { headless::MouseButton(3, true); }, false},
+        {"alt+F4 with F12", [] { headless::KeyPress(123); headless::KeyPress(165); headless::KeyPress(115); }, true},
+        {"terminate", [] { headless::Terminate(); }, true},
+        {"joystick button", [] { headless::Joy(0).down = 1; }, true},
+    };
+    for (const auto& c : cases) {
+        headless::Reset();
+        InstallDelayHook();
+        OpenDebugLog("../Debug.txt");
+        Graphics(800, 600, 0, 60, 0);
+        headless::SetJoysticks({headless::JoyState{}});
+        StickCount = 1;
+        StickOn[1] = 1;
+        StickBut[1] = 0xFFF;
+        StickHat[1] = 1;
+        fs::current_path(dir / "237");
+        delays = 0;
+        delayStep = [&] {
+            if (delays == 5) c.act();
+            // A case that must not end is ended with a click after a while.
+            if (delays == 500) {
+                headless::KeyRelease(123);
+                headless::KeyRelease(122);
+                headless::MouseButton(1, true);
+            }
+        };
+        EXPECT_EQ(RunFinish(), 0) << c.what;
+        EXPECT_EQ(delays < 500, c.ends) << c.what << " delays " << delays;
+        fs::current_path(dir / "237");
+    }
+    StickCount = 0;
+    StickOn[1] = 0;
+}
+
+}  // namespace
