@@ -236,19 +236,11 @@ static void drawMark(Img& im, int slot, int ox, int oy) {
 }
 
 void makeBadges(std::vector<Sheet>& out) {
-  Sheet b;
-  b.file = "237/badges.png";
-  b.cw = b.ch = 64;
-  b.frames = 16;
-  b.img = Img(256, 256);
+  Sheet b = gridSheet("237/badges.png", 64, 4, 4);
   for (int k = 0; k < 16; k++) drawBadge(b.img, k + 1, (k % 4) * 64, (k / 4) * 64);
   out.push_back(std::move(b));
 
-  Sheet m;
-  m.file = "237/boxesb.png";
-  m.cw = m.ch = 16;
-  m.frames = 16;
-  m.img = Img(64, 64);
+  Sheet m = gridSheet("237/boxesb.png", 16, 4, 4);
   for (int k = 0; k < 16; k++) drawMark(m.img, k + 1, (k % 4) * 16, (k / 4) * 16);
   out.push_back(std::move(m));
 }

@@ -54,12 +54,8 @@ float baseTone(int f, float x, float y, const std::vector<Pebble>& peb) {
 
 // Sheet of 8 x 8 frames; paint gives the colour of frame f at (x, y).
 Sheet strip(const std::string& file, bool alpha, const std::function<Col(int, float, float)>& paint) {
-  Sheet s;
-  s.file = file;
-  s.cw = s.ch = kCell;
-  s.frames = 64;
+  Sheet s = gridSheet(file, kCell, 8, 8);
   s.alpha = alpha;
-  s.img = Img(8 * kCell, 8 * kCell);
   for (int f = 0; f < 64; f++) {
     int ox = (f % 8) * kCell, oy = (f / 8) * kCell;
     for (int y = 0; y < kCell; y++)

@@ -64,11 +64,7 @@ void speaker(Cell& c, int waves) {
 }  // namespace
 
 void makeIcons(std::vector<Sheet>& out) {
-  Sheet s;
-  s.file = "Common/icons.png";
-  s.cw = s.ch = 16;
-  s.frames = 64;
-  s.img = Img(128, 128);
+  Sheet s = gridSheet("Common/icons.png", 16, 8, 8);
   Img& im = s.img;
   auto cell = [&](int f) { return Cell{im, (f % 8) * 16, (f / 8) * 16}; };
 

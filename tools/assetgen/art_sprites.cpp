@@ -94,11 +94,7 @@ void drawExit(Img& im, int ox, int oy, int k) {
 }
 
 Sheet boxes() {
-  Sheet s;
-  s.file = "237/boxes.png";
-  s.cw = s.ch = 64;
-  s.frames = 16;
-  s.img = Img(256, 256);
+  Sheet s = gridSheet("237/boxes.png", 64, 4, 4);
   drawBox(s.img, 0, 0, false);
   drawBox(s.img, 64, 0, true);
   drawIcon(s.img, 128, 0, heartUnit, pal::red);
@@ -292,11 +288,7 @@ Sheet darkness(const std::string& file, float inner, float outer, float maxA) {
 // white.png: 8 x 8 cells of 8 x 8. Frame 0, the one the game draws, is a
 // soft round dot; the other frames are dots of other sizes and sparkles.
 Sheet particles() {
-  Sheet s;
-  s.file = "237/white.png";
-  s.cw = s.ch = 8;
-  s.frames = 64;
-  s.img = Img(64, 64);
+  Sheet s = gridSheet("237/white.png", 8, 8, 8);
   for (int f = 0; f < 64; f++) {
     int ox = (f % 8) * 8, oy = (f / 8) * 8;
     float rad = f == 0 ? 3.4f : 1.6f + (f % 4) * 0.6f;

@@ -14,6 +14,16 @@ struct Sheet {
   bool alpha = true;
 };
 
+// An empty sheet of columns x rows square cells, numbered row by row.
+inline Sheet gridSheet(const std::string& file, int cell, int columns, int rows) {
+  Sheet s;
+  s.file = file;
+  s.cw = s.ch = cell;
+  s.frames = columns * rows;
+  s.img = Img(cell * columns, cell * rows);
+  return s;
+}
+
 // The shared palette, so that every picture belongs to the same game.
 namespace pal {
 inline const Col ink = rgb(22, 16, 30);        // outlines

@@ -46,14 +46,3 @@ float fbm(float x, float y, float cell, int octaves, int seed, int period) {
   }
   return sum / norm;
 }
-
-uint32_t Rng::next() {
-  s ^= s << 13;
-  s ^= s >> 17;
-  s ^= s << 5;
-  return s;
-}
-
-float Rng::uni() { return (next() >> 8) * (1.0f / 16777216.0f); }
-float Rng::range(float a, float b) { return a + (b - a) * uni(); }
-int Rng::irange(int a, int b) { return a + int(next() % uint32_t(b - a + 1)); }

@@ -1,6 +1,9 @@
-// Deterministic hashing, a small random generator and value noise.
+// Deterministic hashing and value noise; the random generator Rng comes
+// from the shared synth library.
 #pragma once
 #include <cstdint>
+
+#include "rng.h"
 
 uint32_t hash32(uint32_t x);
 uint32_t hash3(int x, int y, int seed);
@@ -12,12 +15,3 @@ float hashf(int x, int y, int seed);
 float valueNoise(float x, float y, float cell, int seed, int period = 0);
 // Sum of octaves, normalised to 0..1.
 float fbm(float x, float y, float cell, int octaves, int seed, int period = 0);
-
-struct Rng {
-  uint32_t s;
-  explicit Rng(uint32_t seed) : s(seed * 2654435761u + 12345u) {}
-  uint32_t next();
-  float uni();                 // 0..1
-  float range(float a, float b);
-  int irange(int a, int b);    // inclusive
-};

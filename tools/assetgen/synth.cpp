@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 
-#include "noise.h"
+#include "envelope.h"
+#include "filter.h"
+#include "rng.h"
 
 float midiHz(float note) { return 440.0f * std::pow(2.0f, (note - 69.0f) / 12.0f); }
 
@@ -20,14 +21,12 @@ void renderVoice(std::vector<float>& buf, const Voice& v, float t0) {
   double phase = 0;
   float noiseVal = rng.range(-1, 1);
   int lastSub = 0;
-  float lp = 0, hpPrev = 0, hpOut = 0, lpf = v.lowpass, duty = v.duty;
+  OnePole<float> lp;
+  LeakyHighPass hp;
+  float lpf = v.lowpass, duty = v.duty;
   for (int i = 0; i < n; i++) {
     float t = i * dt;
-    // Envelope: attack ramp, sustain with punch, linear decay.
-    float env;
-    if (t < v.attack) env = t / v.attack;
-    else if (t < v.attack + v.sustain) env = 1 + v.punch * (1 - (t - v.attack) / v.sustain);
-    else env = 1 - (t - v.attack - v.sustain) / v.decay;
+    float env = punchEnvelope(t, v.attack, v.sustain, v.punch, v.decay);
     if (env <= 0) continue;
     // Pitch: slide (with acceleration), arpeggio jump, vibrato.
     float semis = v.slide * t + 0.5f * v.slideAccel * t * t;
@@ -58,13 +57,8 @@ void renderVoice(std::vector<float>& buf, const Voice& v, float t0) {
     // Filters.
     lpf += v.lowpassSweep * dt;
     float a = lpf < 0.01f ? 0.01f : (lpf > 1 ? 1 : lpf);
-    lp += (s - lp) * a;
-    s = lp;
-    if (v.highpass > 0) {
-      hpOut = (1 - v.highpass) * (hpOut + s - hpPrev);
-      hpPrev = s;
-      s = hpOut;
-    }
+    s = lp.low(s, a);
+    if (v.highpass > 0) s = hp.step(s, v.highpass);
     buf[start + i] += s * env * v.vol;
   }
 }
@@ -81,49 +75,27 @@ void renderNotes(std::vector<float>& buf, const std::vector<Note>& notes, const 
   }
 }
 
-static void put16(FILE* f, uint16_t v) {
-  unsigned char b[2] = {(unsigned char)(v & 255), (unsigned char)(v >> 8)};
-  std::fwrite(b, 1, 2, f);
-}
-static void put32(FILE* f, uint32_t v) {
-  unsigned char b[4] = {(unsigned char)(v & 255), (unsigned char)((v >> 8) & 255),
-                        (unsigned char)((v >> 16) & 255), (unsigned char)(v >> 24)};
-  std::fwrite(b, 1, 4, f);
+std::vector<float> mix(const std::vector<Layer>& layers) {
+  std::vector<float> buf;
+  for (const Layer& l : layers) {
+    if (l.notes.empty()) renderVoice(buf, l.v, l.t);
+    else renderNotes(buf, l.notes, l.v, l.transpose);
+  }
+  return buf;
 }
 
 bool writeWav(const std::string& path, std::vector<float> buf, float level) {
   // Trim trailing silence, normalise, fade the end.
   while (buf.size() > 1 && std::fabs(buf.back()) < 1e-5f) buf.pop_back();
-  float peak = 0;
-  for (float s : buf) peak = std::fmax(peak, std::fabs(s));
-  float g = peak > 0 ? level / peak : 0;
+  float g = peakGain(buf, level);
   size_t fade = std::min<size_t>(buf.size(), kRate / 200);
+  std::vector<int16_t> pcm(buf.size());
   for (size_t i = 0; i < buf.size(); i++) {
     float s = buf[i] * g;
     size_t left = buf.size() - i;
     if (left < fade) s *= float(left) / fade;
-    buf[i] = s;
-  }
-  FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) return false;
-  uint32_t bytes = uint32_t(buf.size() * 2);
-  std::fwrite("RIFF", 1, 4, f);
-  put32(f, 36 + bytes);
-  std::fwrite("WAVEfmt ", 1, 8, f);
-  put32(f, 16);
-  put16(f, 1);  // PCM
-  put16(f, 1);  // mono
-  put32(f, kRate);
-  put32(f, kRate * 2);
-  put16(f, 2);
-  put16(f, 16);
-  std::fwrite("data", 1, 4, f);
-  put32(f, bytes);
-  for (float s : buf) {
     long v = std::lround(s * 32767.0f);
-    if (v > 32767) v = 32767;
-    if (v < -32768) v = -32768;
-    put16(f, uint16_t(int16_t(v)));
+    pcm[i] = int16_t(std::clamp(v, -32768L, 32767L));
   }
-  return std::fclose(f) == 0;
+  return writeWav16(path, pcm);
 }

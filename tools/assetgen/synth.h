@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-constexpr int kRate = 44100;
+#include "wav.h"
 
 enum Wave { Square, Saw, Sine, Noise, Triangle };
 
@@ -44,6 +44,17 @@ struct Note {
 };
 void renderNotes(std::vector<float>& buf, const std::vector<Note>& notes, const Voice& shape,
                  float transpose = 0);
+
+// One part of a sound: the voice v started at time t, or, when notes are
+// given, v as the shape of those notes (transposed by transpose semitones).
+struct Layer {
+  Voice v;
+  float t = 0;
+  std::vector<Note> notes = {};
+  float transpose = 0;
+};
+// Mixes the layers into a new buffer, in their order.
+std::vector<float> mix(const std::vector<Layer>& layers);
 
 // Scales the peak to level, fades the last few milliseconds and writes a
 // 44100 Hz 16-bit mono PCM WAV.

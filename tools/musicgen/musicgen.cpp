@@ -3,6 +3,7 @@
 // two variants each of bass, lead and accompaniment, every pitched sample
 // recorded at the pitch of the note "q" (C). Deterministic: the same build
 // writes the same bytes.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -10,61 +11,45 @@
 #include <string>
 #include <vector>
 
+#include "envelope.h"
+#include "filter.h"
+#include "rng.h"
+#include "wav.h"
+
 namespace {
 
-constexpr int kRate = 44100;
-constexpr double kPi = 3.14159265358979323846;
+// Reproducible white noise, -1..1; every sample that uses noise starts it
+// from the same state.
+Rng Noise() { return Rng::fromState(0x9E3779B9u); }
 
-struct Noise {  // xorshift: reproducible white noise
-    uint32_t s = 0x9E3779B9u;
-    double Next() {
-        s ^= s << 13; s ^= s >> 17; s ^= s << 5;
-        return (s / 4294967295.0) * 2.0 - 1.0;
-    }
-};
-
+// Clips to -1..1 and writes with a little headroom below full scale.
 bool WriteWav(const std::string& path, const std::vector<double>& x) {
-    std::string d;
-    auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) d += char((v >> (8 * i)) & 255); };
-    auto u16 = [&](uint16_t v) { d += char(v & 255); d += char(v >> 8); };
-    uint32_t bytes = uint32_t(x.size() * 2);
-    d += "RIFF"; u32(36 + bytes); d += "WAVE";
-    d += "fmt "; u32(16); u16(1); u16(1); u32(kRate); u32(kRate * 2); u16(2); u16(16);
-    d += "data"; u32(bytes);
-    for (double v : x) {
-        double c = v < -1 ? -1 : (v > 1 ? 1 : v);
-        u16(uint16_t(int16_t(std::lround(c * 32000))));
-    }
-    std::ofstream f(path, std::ios::binary);
-    f << d;
-    return bool(f);
+    std::vector<int16_t> pcm(x.size());
+    for (size_t i = 0; i < x.size(); ++i) pcm[i] = int16_t(std::lround(std::clamp(x[i], -1.0, 1.0) * 32000));
+    return writeWav16(path, pcm);
 }
 
 std::vector<double> Buffer(double seconds) { return std::vector<double>(size_t(seconds * kRate), 0.0); }
 
-// Exponential decay envelope with a short attack, in samples.
-double Env(size_t i, double attack, double decay) {
-    double t = double(i) / kRate;
-    double a = attack > 0 ? std::min(1.0, t / attack) : 1.0;
-    return a * std::exp(-t / decay);
-}
+// Exponential decay envelope with a short attack, at sample i.
+double Env(size_t i, double attack, double decay) { return expEnvelope(double(i) / kRate, attack, decay); }
 
 void Normalize(std::vector<double>& x, double peak) {
-    double m = 0;
-    for (double v : x) m = std::max(m, std::fabs(v));
-    if (m > 0)
-        for (double& v : x) v *= peak / m;
+    double g = peakGain(x, peak);
+    for (double& v : x) v *= g;
 }
 
 // One-pole low-pass, for softening noise and saw waves.
 void LowPass(std::vector<double>& x, double cutoff) {
-    double a = 1.0 - std::exp(-2.0 * kPi * cutoff / kRate), y = 0;
-    for (double& v : x) { y += a * (v - y); v = y; }
+    OnePole<double> f;
+    double a = onePoleCoef(cutoff);
+    for (double& v : x) v = f.low(v, a);
 }
 
 void HighPass(std::vector<double>& x, double cutoff) {
-    double a = 1.0 - std::exp(-2.0 * kPi * cutoff / kRate), y = 0;
-    for (double& v : x) { y += a * (v - y); v -= y; }
+    OnePole<double> f;
+    double a = onePoleCoef(cutoff);
+    for (double& v : x) v = f.high(v, a);
 }
 
 std::vector<double> Kick(double f0, double f1, double len) {
@@ -82,8 +67,8 @@ std::vector<double> Kick(double f0, double f1, double len) {
 
 std::vector<double> NoiseHit(double len, double decay, double lo, double hi, double tone, double toneHz) {
     auto x = Buffer(len);
-    Noise n;
-    for (size_t i = 0; i < x.size(); ++i) x[i] = n.Next();
+    Rng n = Noise();
+    for (size_t i = 0; i < x.size(); ++i) x[i] = n.bipolar();
     if (hi > 0) LowPass(x, hi);
     if (lo > 0) HighPass(x, lo);
     double ph = 0;
@@ -165,8 +150,8 @@ std::vector<double> Accompany(int variant) {
     } else {  // plucked string (Karplus-Strong)
         size_t period = size_t(std::lround(kRate / kQ));
         std::vector<double> ring(period);
-        Noise n;
-        for (double& v : ring) v = n.Next();
+        Rng n = Noise();
+        for (double& v : ring) v = n.bipolar();
         for (size_t i = 0; i < x.size(); ++i) {
             size_t k = i % period;
             double next = ring[(k + 1) % period];

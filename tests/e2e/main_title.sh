@@ -1,0 +1,233 @@
+#!/bin/bash
+# e2e
+# The real game's start-up and title screen under Xvfb: window title, the
+# title screen after the splash and the engine test, the calendar with a
+# fixture completion file, date moves across a month and a year, no start
+# prompt on a future date, Esc through the closing screen with status 0;
+# at the three virtual resolutions (by the window size in Setup.ini).
+. "$(dirname "$0")/lib.sh"
+e2e_init "$1"
+
+BIN="$E2E_BUILD/zavirezuz"
+[ -x "$BIN" ] || e2e_fail "no zavirezuz in $E2E_BUILD"
+[ -d "$E2E_BUILD/Files" ] || e2e_fail "no Files/ in $E2E_BUILD"
+command -v python3 >/dev/null || e2e_fail "python3 is needed to lay out the calendar"
+
+GAME_PID=""
+stop_game() {
+    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+        kill "$GAME_PID" 2>/dev/null
+        wait "$GAME_PID" 2>/dev/null
+    fi
+    GAME_PID=""
+}
+trap 'stop_game; e2e_cleanup' EXIT
+
+# The calendar as the title screen lays it out. Subcommands:
+#   cell W H D M Y     probe point inside the cell of D-M-Y (away from its digits)
+#   move D M Y KEYS    the date after the arrow keys (U D L R letters)
+cal() {
+    python3 - "$@" <<'PY'
+import calendar, sys
+def days(m, y):
+    if m in (4, 6, 9, 11): return 30
+    if m == 2: return 29 if y % 4 == 0 else 28
+    return 31
+cmd = sys.argv[1]
+if cmd == "cell":
+    w, h, d, m, y = map(int, sys.argv[2:7])
+    first = calendar.weekday(y, m, 1)          # 0 Monday
+    i = d - 1 + first
+    r, c = divmod(i, 7)
+    L, T = w // 2 - 175, h // 2 + 200
+    print(L + 50 * c + 38, T + 40 * r + 6)
+else:
+    d, m, y = map(int, sys.argv[2:5])
+    for k in sys.argv[5]:
+        n = days(m, y)
+        d += {"U": -7, "D": 7, "L": -1, "R": 1}[k]
+        if d > n: m += 1; d = 1
+        if d < 1:
+            m -= 1
+            d = days(m if m > 0 else 12, y)
+        if m < 1: m += 12; y -= 1
+        if m > 12: m -= 12; y += 1
+    print(d, m, y)
+PY
+}
+
+# One key press long enough for a frame to see it held, then released.
+press() {
+    xdotool keydown "$1"
+    sleep 0.12
+    xdotool keyup "$1"
+    sleep 0.12
+}
+
+shot() {
+    import -window root "$1" || e2e_fail "screenshot $1 failed"
+    [ -n "${E2E_KEEP:-}" ] && echo "e2e: screenshot $1"
+    return 0
+}
+
+# expect_cell PNG W H D M Y R G B TOL what
+expect_cell() {
+    local png="$1" w="$2" h="$3" d="$4" m="$5" y="$6"
+    set -- $(cal cell "$w" "$h" "$d" "$m" "$y") "${@:7}"
+    e2e_expect_pixel "$png" "$1" "$2" "$3" "$4" "$5" "$6" || e2e_fail "$7 ($d-$m-$y) in $(basename "$png")"
+}
+
+# brightest PNG X Y W H: the highest grey level (0..1) inside the rectangle.
+brightest() {
+    /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:maxima]" info:
+}
+
+prompt_shown() {  # PNG W H
+    local v
+    v=$(brightest "$1" $(( $2 / 2 - 150 )) $(( $3 / 2 - 12 )) 300 24)
+    python3 -c "import sys; sys.exit(0 if float('$v') > 0.8 else 1)"
+}
+
+read -r TD TM TY <<<"$(date +'%-d %-m %Y')"
+read -r PD PM PY <<<"$(cal move "$TD" "$TM" "$TY" "$(printf 'L%.0s' $(seq 1 "$TD"))")"
+# A completed day of this month (the 1st, or the 2nd when today is the 1st)
+# and the 1st of the previous month.
+if [ "$TD" -eq 1 ]; then CD=2; else CD=1; fi
+
+# start_game W H: a copy of the game and its data folder, a settings file
+# asking for a W x H window, the fixture completion file; starts it and waits
+# for the title screen.
+start_game() {
+    local w="$1" h="$2" dir="$E2E_TMP/run_$1x$2"
+    mkdir -p "$dir"
+    cp "$BIN" "$dir/"
+    cp -r "$E2E_BUILD/Files" "$dir/"
+    rm -f "$dir/Files/Setup.ini" "$dir/Files/Debug.txt" "$dir/Files/237/complete.dat" "$dir/Files/237/scores.dat"
+    printf '[Graphics]\r\nFullscreen = False\r\nWidth=%d\r\nHeight=%d\r\n' "$w" "$h" >"$dir/Files/Setup.ini"
+    python3 - "$dir/Files/237/complete.dat" "$CD" "$TM" "$TY" "$PM" "$PY" <<'PY'
+import struct, sys
+p, cd, tm, ty, pm, py = sys.argv[1], *map(int, sys.argv[2:])
+with open(p, "wb") as f:
+    f.write(struct.pack("<BBi", cd, tm, ty) + struct.pack("<BBi", 1, pm, py))
+PY
+    (cd "$dir" && exec ./zavirezuz) >"$dir/stdout.log" 2>"$dir/stderr.log" &
+    GAME_PID=$!
+    # The debug log is written at the end, so the title screen is found on
+    # the screen: today's cell turns the chosen yellow once the calendar
+    # has slid in (after the splash, the engine test and the loading wait).
+    local i probe
+    probe=$(cal cell "$w" "$h" "$TD" "$TM" "$TY")
+    for i in $(seq 1 240); do
+        kill -0 "$GAME_PID" 2>/dev/null || { cat "$dir/stderr.log" >&2; e2e_fail "the game ended during start-up"; }
+        import -window root "$E2E_TMP/wait.png" 2>/dev/null &&
+            e2e_expect_pixel "$E2E_TMP/wait.png" $probe 255 255 0 10 2>/dev/null && break
+        sleep 0.5
+    done
+    [ "$i" -lt 240 ] || e2e_fail "no title screen after 120 s"
+    # The rest of the 32 frames of the slide-in.
+    sleep 1
+    WID=$(xdotool search --name "Zavirezuz" | head -n 1)
+    [ -n "$WID" ] || e2e_fail "no window titled with the game's name"
+    [ "$(xdotool getwindowname "$WID")" = "#237 : Tumbril's Zavirezuz" ] ||
+        e2e_fail "window title is '$(xdotool getwindowname "$WID")'"
+    xdotool windowfocus "$WID" 2>/dev/null
+    # The pointer out of the way of the start prompt.
+    xdotool mousemove $(( w - 4 )) 4
+    sleep 0.2
+    RUN_DIR="$dir"
+}
+
+# end_game: Esc ends the title screen; a key ends the closing screen.
+end_game() {
+    press Escape
+    local i w
+    for i in $(seq 1 40); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.5
+        w=$(xdotool search --name "Zavirezuz" 2>/dev/null | head -n 1)
+        [ -n "$w" ] && xdotool windowfocus "$w" 2>/dev/null
+        [ "$i" -eq 2 ] && shot "$S/e_closing_$1.png"
+        press space
+    done
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+        e2e_fail "the game did not end after Esc and a key"
+    fi
+    wait "$GAME_PID"
+    local rc=$?
+    GAME_PID=""
+    [ $rc -eq 0 ] || { tail -20 "$RUN_DIR/stderr.log" >&2; e2e_fail "exit status $rc"; }
+    grep -q "Finished Loading" "$RUN_DIR/Files/Debug.txt" || e2e_fail "debug log lost"
+}
+
+# --- 1280 x 960: the whole walk ------------------------------------------
+S="$E2E_TMP/shots"
+mkdir -p "$S"
+
+# --- without a data folder: a plain message naming `make play`, status 1 ---
+mkdir -p "$E2E_TMP/nodata"
+cp "$BIN" "$E2E_TMP/nodata/"
+(cd / && "$E2E_TMP/nodata/zavirezuz") >"$E2E_TMP/nodata/out.log" 2>"$E2E_TMP/nodata/err.log"
+rc=$?
+[ $rc -ne 0 ] || e2e_fail "no data folder, yet exit status 0"
+grep -q "make play" "$E2E_TMP/nodata/err.log" || e2e_fail "no message naming make play: $(cat "$E2E_TMP/nodata/err.log")"
+[ ! -e "$E2E_TMP/nodata/Files" ] || e2e_fail "a data folder was made"
+
+W=1280 H=960
+e2e_xvfb $W $H
+start_game $W $H
+
+shot "$S/a_today_${W}x${H}.png"
+expect_cell "$S/a_today_${W}x${H}.png" $W $H "$TD" "$TM" "$TY" 255 255 0 10 "today is not the chosen yellow cell"
+expect_cell "$S/a_today_${W}x${H}.png" $W $H "$CD" "$TM" "$TY" 100 255 255 10 "the completed day is not cyan"
+prompt_shown "$S/a_today_${W}x${H}.png" $W $H || e2e_fail "no start prompt on today"
+
+press Right
+read -r ND NM NY <<<"$(cal move "$TD" "$TM" "$TY" R)"
+sleep 0.3
+shot "$S/b_future_${W}x${H}.png"
+prompt_shown "$S/b_future_${W}x${H}.png" $W $H && e2e_fail "start prompt shown on a future date"
+# The chosen future day: (255, 255, 100) at alpha 0.4 over the dark backdrop.
+set -- $(cal cell $W $H "$ND" "$NM" "$NY")
+read -r R G B <<<"$(e2e_pixel "$S/b_future_${W}x${H}.png" "$1" "$2")"
+[ "$R" -ge 90 ] && [ "$R" -le 125 ] && [ "$G" -ge 90 ] && [ "$G" -le 125 ] ||
+    e2e_fail "tomorrow is not drawn as a chosen future day ($R $G $B)"
+
+press Left
+for i in $(seq 1 "$TD"); do press Left; done
+sleep 0.3
+shot "$S/c_prevmonth_${W}x${H}.png"
+expect_cell "$S/c_prevmonth_${W}x${H}.png" $W $H "$PD" "$PM" "$PY" 255 255 0 10 "left across the month start"
+expect_cell "$S/c_prevmonth_${W}x${H}.png" $W $H 1 "$PM" "$PY" 100 255 255 10 "the completed day of last month"
+prompt_shown "$S/c_prevmonth_${W}x${H}.png" $W $H || e2e_fail "no start prompt on a past date"
+
+# Up by weeks until the chosen date lies in the year before.
+KEYS="" D=$PD M=$PM Y=$PY
+while [ "$Y" -ge "$TY" ]; do
+    KEYS="${KEYS}U"
+    read -r D M Y <<<"$(cal move "$PD" "$PM" "$PY" "$KEYS")"
+done
+for i in $(seq 1 ${#KEYS}); do press Up; done
+sleep 0.3
+shot "$S/d_prevyear_${W}x${H}.png"
+expect_cell "$S/d_prevyear_${W}x${H}.png" $W $H "$D" "$M" "$Y" 255 255 0 10 "up across the year start"
+
+end_game ${W}x${H}
+
+# --- 1600 x 900 and 1440 x 900 -------------------------------------------
+for size in 1600x900 1440x900; do
+    W=${size%x*} H=${size#*x}
+    e2e_cleanup_x() { kill "$E2E_XVFB_PID" 2>/dev/null; wait "$E2E_XVFB_PID" 2>/dev/null; E2E_XVFB_PID=""; }
+    e2e_cleanup_x
+    rm -f "$E2E_TMP/displayfd"
+    e2e_xvfb $W $H
+    start_game $W $H
+    shot "$S/a_today_${W}x${H}.png"
+    read -r GW GH <<<"$(/usr/bin/identify -format '%w %h' "$S/a_today_${W}x${H}.png")"
+    [ "$GW" = "$W" ] && [ "$GH" = "$H" ] || e2e_fail "screen is ${GW}x${GH}"
+    expect_cell "$S/a_today_${W}x${H}.png" $W $H "$TD" "$TM" "$TY" 255 255 0 10 "today at ${size}"
+    expect_cell "$S/a_today_${W}x${H}.png" $W $H "$CD" "$TM" "$TY" 100 255 255 10 "completed day at ${size}"
+    prompt_shown "$S/a_today_${W}x${H}.png" $W $H || e2e_fail "no start prompt at ${size}"
+    end_game "$size"
+done
+
+e2e_pass
