@@ -1,6 +1,7 @@
 #include "game/complete.h"
 
 #include <memory>
+#include <vector>
 
 #include "framework/log.h"
 #include "game/state.h"
@@ -9,29 +10,55 @@
 
 const char* const CompleteFile = "complete.dat";
 
-void LoadComplete() {
-    if (FileType(CompleteFile) != 1) return;
-    const int size = FileSize(CompleteFile);
-    const int stream = ReadFile(CompleteFile);
-    if (stream == 0) {
-        Debug("\tcomplete.dat could not be opened; no completed dates read");
-        return;
+int LoadComplete(const std::string& path) {
+    constexpr int kRecordBytes = 6;  // day byte, month byte, year (int32 LE)
+    const int type = FileType(path);
+    if (type == 0) return 0;  // no completed date yet
+    if (type != 1) {
+        Debug("\tCompletion file " + path + " is not a file; no completed dates");
+        return 0;
     }
-    const int records = size > 0 ? size / 6 : 0;
-    for (int i = 0; i < records && !Eof(stream); ++i) {
-        comp = std::make_shared<lete>();
-        comp->day = ReadByte(stream);
-        comp->month = ReadByte(stream);
-        comp->year = ReadInt(stream);
-        if (StreamError(stream)) {
-            Debug("\tcomplete.dat: read error; the rest of the file is ignored");
+    const int size = FileSize(path);
+    const int stream = size >= 0 ? ReadFile(path) : 0;
+    if (stream == 0) {
+        Debug("\tCompletion file " + path + " cannot be read; no completed dates");
+        return 0;
+    }
+    // Only whole records count: a write cut short leaves a partial record
+    // at the end, which is dropped rather than read past the file's end.
+    const int whole = size / kRecordBytes;
+    std::vector<lete> read;
+    read.reserve(static_cast<size_t>(whole));
+    bool failed = false;
+    for (int i = 0; i < whole; ++i) {
+        if (Eof(stream)) {
+            failed = true;  // the file shrank while it was read
             break;
         }
+        lete r;
+        r.day = ReadByte(stream);
+        r.month = ReadByte(stream);
+        r.year = ReadInt(stream);
+        if (StreamError(stream)) {
+            failed = true;
+            break;
+        }
+        read.push_back(r);
+    }
+    CloseFile(stream);
+    if (failed) {
+        Debug("\tCompletion file " + path + " cannot be read; no completed dates");
+        return 0;
+    }
+    if (size % kRecordBytes != 0) {
+        Debug("\tCompletion file " + path + " ends in a partial record of " + Str(size % kRecordBytes) +
+              " bytes; it was dropped");
+    }
+    for (const lete& r : read) {
+        comp = std::make_shared<lete>(r);
         ListAddLast(complete, comp);
     }
-    if (size > 0 && size % 6 != 0)
-        Debug("\tcomplete.dat ends in " + Str(size % 6) + " bytes that form no record; ignored");
-    CloseFile(stream);
+    return static_cast<int>(read.size());
 }
 
 void RecordCompletion() {

@@ -5,10 +5,14 @@
 
 #include <string>
 
-// Reads the file into `complete` (appended). A missing file leaves the list
-// as it is; a trailing partial record (1..5 bytes) is dropped with a debug
-// log line.
-void LoadComplete();
+// The file's name.
+extern const char* const CompleteFile;
+
+// Appends every whole 6-byte record of the file to `complete` and returns
+// their number. A missing file leaves the list as it is; a trailing partial
+// record (1..5 bytes) is dropped with a debug line; a file that cannot be
+// read (a folder, a read error) adds nothing and logs a line.
+int LoadComplete(const std::string& path = CompleteFile);
 
 // Appends the date chosen on the title screen (MyD, MyM, MyY).
 void RecordCompletion();
@@ -19,6 +23,3 @@ int SaveComplete();
 
 // The bytes SaveComplete writes for the current list.
 std::string CompleteBytes();
-
-// The file's name.
-extern const char* const CompleteFile;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/complete.h"
 #include "framework/appstate.h"
 #include "framework/display.h"
 #include "framework/exitseq.h"
@@ -11,7 +12,6 @@
 #include "game/state.h"
 #include "main/audiochoice.h"
 #include "main/chosendate.h"
-#include "main/completion.h"
 #include "main/credits.h"
 #include "main/dayrules.h"
 #include "main/hookup.h"
@@ -78,7 +78,7 @@ void StartupSequence() {
     AvailablePlayers = 4;
     InGame = 0;
     SetGameValues();
-    ReadCompletionFile("complete.dat");
+    LoadComplete();
     Debug("Finished Loading");
     WaitLoading(deadline);
 }

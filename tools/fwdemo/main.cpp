@@ -1,4 +1,5 @@
 // fwdemo DATA_FOLDER [FRAMES]
+// fwdemo DATA_FOLDER pause
 //
 // Starts like the game does as far as the framework goes (defaults, debug
 // log, settings file, audio driver, week folder, display set-up with the
@@ -6,6 +7,10 @@
 // frames (default 600) of a simple picture through the frame routine,
 // posting a comment every 60 frames and holding frame 150 for 1.5 s. Prints what it opened and what it ran
 // on stdout, writes the settings file and ends.
+//
+// With "pause" it opens the display the same way, skips the splash hold and
+// runs a loop that stands in for a running game until its pause menu
+// returns "Quit" (see pauseloop.h).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,6 +24,7 @@
 #include "framework/log.h"
 #include "framework/settings.h"
 #include "platform/platform.h"
+#include "pauseloop.h"
 
 static void ChooseAudioDriver() {
     if (!DriverGiven) {
@@ -44,10 +50,11 @@ static void DrawPicture(int frame) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: fwdemo DATA_FOLDER [FRAMES]\n");
+        std::fprintf(stderr, "usage: fwdemo DATA_FOLDER [FRAMES | pause]\n");
         return 2;
     }
-    int frames = argc > 2 ? std::atoi(argv[2]) : 600;
+    const bool pauseMode = argc > 2 && std::string(argv[2]) == "pause";
+    int frames = argc > 2 && !pauseMode ? std::atoi(argv[2]) : 600;
 
     GameName = BuildGameName();
     AppTitle(GameName);
@@ -71,6 +78,14 @@ int main(int argc, char** argv) {
     DebugMode = 0;
     std::printf("display %d %d virtual %d %d window %d %d\n", MyScrw, MyScrh, JScrw, JScrh, GraphicsWidth(),
                 GraphicsHeight());
+    if (pauseMode) {
+        RunPauseLoop();
+        SaveIni();
+        EndGraphics();
+        Debug("Demo ended");
+        CloseDebugLog();
+        return 0;
+    }
     std::printf("splash\n");
     std::fflush(stdout);
     // The splash stays up while the program would load the rest (2.5 s from

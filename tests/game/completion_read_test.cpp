@@ -1,4 +1,4 @@
-// The completion file as bytes on disk and the list it gives.
+// Reading the completion file: the bytes on disk and the list they give.
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -9,13 +9,13 @@
 #include <sys/stat.h>
 
 #include "framework/log.h"
-#include "main/completion.h"
+#include "game/complete.h"
 #include "platform/platform.h"
 #include "world/records.h"
 
 namespace {
 
-class CompletionFile : public ::testing::Test {
+class CompletionRead : public ::testing::Test {
 protected:
     void SetUp() override {
         char tmpl[] = "/tmp/main_complete_XXXXXX";
@@ -59,7 +59,7 @@ struct BytesCase {
     bool partialLine;
 };
 
-TEST_F(CompletionFile, RecordsFromBytes) {
+TEST_F(CompletionRead, RecordsFromBytes) {
     using S = std::string;
     const BytesCase cases[] = {
         {"empty file", S(), {}, false},
@@ -76,7 +76,7 @@ TEST_F(CompletionFile, RecordsFromBytes) {
         ClearList(complete);
         Log();
         Write(c.bytes);
-        const int n = ReadCompletionFile(path_);
+        const int n = LoadComplete(path_);
         const auto got = List();
         ASSERT_EQ(n, static_cast<int>(c.records.size())) << c.what;
         ASSERT_EQ(got.size(), c.records.size()) << c.what;
@@ -90,33 +90,33 @@ TEST_F(CompletionFile, RecordsFromBytes) {
     }
 }
 
-TEST_F(CompletionFile, MissingFileGivesNothingAndNoLine) {
-    EXPECT_EQ(ReadCompletionFile(path_), 0);
+TEST_F(CompletionRead, MissingFileGivesNothingAndNoLine) {
+    EXPECT_EQ(LoadComplete(path_), 0);
     EXPECT_TRUE(complete.Empty());
     EXPECT_EQ(Log(), "");
 }
 
-TEST_F(CompletionFile, FolderOfThatNameGivesEmptyListAndALine) {
+TEST_F(CompletionRead, FolderOfThatNameGivesEmptyListAndALine) {
     ASSERT_EQ(mkdir(path_.c_str(), 0755), 0);
-    EXPECT_EQ(ReadCompletionFile(path_), 0);
+    EXPECT_EQ(LoadComplete(path_), 0);
     EXPECT_TRUE(complete.Empty());
     EXPECT_NE(Log().find("complete.dat"), std::string::npos);
 }
 
-TEST_F(CompletionFile, UnreadableFileGivesEmptyListAndALine) {
+TEST_F(CompletionRead, UnreadableFileGivesEmptyListAndALine) {
     if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     Write(std::string("\x07\x03\xDA\x07\x00\x00", 6));
     ASSERT_EQ(chmod(path_.c_str(), 0), 0);
-    EXPECT_EQ(ReadCompletionFile(path_), 0);
+    EXPECT_EQ(LoadComplete(path_), 0);
     EXPECT_TRUE(complete.Empty());
     EXPECT_NE(Log().find("cannot be read"), std::string::npos);
 }
 
-TEST_F(CompletionFile, RecordsAreAppendedAfterExistingOnes) {
+TEST_F(CompletionRead, RecordsAreAppendedAfterExistingOnes) {
     comp = std::make_shared<lete>(lete{1, 2, 2003});
     ListAddLast(complete, comp);
     Write(std::string("\x04\x05\x06\x00\x00\x00", 6));
-    EXPECT_EQ(ReadCompletionFile(path_), 1);
+    EXPECT_EQ(LoadComplete(path_), 1);
     const auto got = List();
     ASSERT_EQ(got.size(), 2u);
     EXPECT_EQ(got[0].year, 2003);
