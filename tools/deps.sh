@@ -7,7 +7,7 @@ pkgs=(
   libsdl2-dev libpng-dev zlib1g-dev libfreetype-dev libopenal1
   libgl-dev libegl-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   libgtest-dev libgmock-dev libclang-rt-14-dev
-  xvfb xauth xdotool x11-apps imagemagick libxtst-dev sox
+  xvfb xauth xdotool x11-apps imagemagick libxtst-dev sox python3
   fonts-dejavu-core fonts-bebas-neue fonts-league-spartan
 )
 missing=()

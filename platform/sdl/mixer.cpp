@@ -180,15 +180,15 @@ void backend_audio_record(const headless::AudioCall&) {}
 
 // Any WAV that SDL reads, converted to 16-bit stereo at the mixer's rate.
 bool backend_load_wav(const std::string& path, SoundData& out) {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wavFormat{};
     Uint8* buf = nullptr;
     Uint32 len = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &buf, &len)) {
+    if (!SDL_LoadWAV(path.c_str(), &wavFormat, &buf, &len)) {
         std::fprintf(stderr, "platform: cannot load sound %s: %s\n", path.c_str(), SDL_GetError());
         return false;
     }
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 2, kRate) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wavFormat.format, wavFormat.channels, wavFormat.freq, AUDIO_S16SYS, 2, kRate) < 0) {
         SDL_FreeWAV(buf);
         return false;
     }
