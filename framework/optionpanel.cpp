@@ -32,16 +32,13 @@ void SelectResolution(int slot) {
 
 void StepResolution(bool hovered) {
     if (!hovered) return;
+    // A slot beyond the list (kept from a settings file) steps back one at a
+    // time; any slot outside the list reads 0x0.
     if (KeyHit(39) || KeyHit(38) || mh1 != 0) {
-        int s = Options[4] + 1;
-        if (s > MostResses || s < 1) s = 1;
-        SelectResolution(s);
+        SelectResolution(Options[4] >= MostResses ? 1 : Options[4] + 1);
     }
     if (KeyHit(37) || KeyHit(40) || mh2 != 0) {
-        int s = Options[4] - 1;
-        // A slot read from the settings file may lie beyond the list.
-        if (s < 1 || s > MostResses) s = MostResses;
-        SelectResolution(s);
+        SelectResolution(Options[4] <= 1 ? MostResses : Options[4] - 1);
     }
 }
 

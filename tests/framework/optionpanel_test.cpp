@@ -236,11 +236,29 @@ TEST_F(OptionPanelTest, ResolutionStepsWhileHovered) {
 TEST_F(OptionPanelTest, ResolutionStepFromASlotBeyondTheList) {
     OptionScreen = 1;
     optin = 20;
-    Options[4] = 100000;  // as a settings file may say
     Point(100, optin + 100);
-    headless::KeyTap(37);
-    Option();
-    EXPECT_EQ(Options[4], 3);
+    struct Case { int from, key, to, w, h; };
+    ResolutionW[4] = ResolutionH[4] = 0;
+    const Case cases[] = {
+        // Back from a slot beyond the list steps down by one; an empty slot
+        // reads 0x0.
+        {5, 37, 4, 0, 0},
+        {4, 37, 3, 1600, 900},
+        {100000, 37, 99999, 0, 0},  // as a settings file may say
+        // Forward from beyond the list wraps to the first slot.
+        {5, 39, 1, 800, 600},
+        {0, 39, 1, 800, 600},
+        {0, 37, 3, 1600, 900},
+        {-1, 39, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        Options[4] = c.from;
+        headless::KeyTap(c.key);
+        Option();
+        EXPECT_EQ(Options[4], c.to) << c.from << " key " << c.key;
+        EXPECT_EQ(Options[5], c.w) << c.from << " key " << c.key;
+        EXPECT_EQ(Options[6], c.h) << c.from << " key " << c.key;
+    }
     Options[4] = 100000;
     headless::KeyTap(39);
     Option();

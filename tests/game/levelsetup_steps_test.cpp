@@ -248,6 +248,39 @@ TEST(LevelSetupSteps, GemTriesFollowTheCountAndTheDay) {
     }
 }
 
+// Tuesday: every free region lies exactly 138 tiles from the start. The
+// Cornerstones (entry 150) reach it only once their wanted distance has
+// risen past 150 and fallen to 140 (band 138..142, inclusive); the other
+// slots by rising from their entries. All are found by the search itself.
+TEST(LevelSetupSteps, BadgeBandWidensAndFallsBackTo140) {
+    std::vector<std::array<int, 4>> holes = {{{1, 1, 120, 120}}, {{250, 250, 250, 250}}};
+    std::vector<std::array<int, 2>> spots;
+    for (int dy = 0; dy <= 60; dy += 4) {
+        int dx = 0;
+        while ((dx * dx + dy * dy) < 138 * 138) ++dx;
+        spots.push_back({5 + dx, 5 + dy});
+        holes.push_back({{5 + dx, 5 + dy, 5 + dx, 5 + dy}});
+    }
+    Craft(holes);
+    StartAt(5, 5);
+    PlayDay = 1;
+    WriteBadgeTable(PlayDay);
+    ASSERT_EQ(foundnear[1], 150);
+    grip[2] = grip[3] = grip[1];
+    exitx = exity = 250;
+    grip[4] = pam[CellIndex(250, 250)];
+    for (const auto& s : spots) ASSERT_EQ(CellDistance(5, 5, s[0], s[1]), 138);
+    SeedRnd(606);
+    PlaceBadges();
+    EXPECT_EQ(LevelFallbacks, 0);
+    EXPECT_EQ(want, 140);  // slot 16, a Cornerstone, was taken at 140
+    for (int s = 1; s <= 16; ++s) {
+        if (s == 6 || s == 7) continue;
+        EXPECT_EQ(CellDistance(5, 5, BadgeCellX[s], BadgeCellY[s]), 138) << s;
+        EXPECT_EQ(map[CellIndex(BadgeCellX[s], BadgeCellY[s])], 50 + s) << s;
+    }
+}
+
 TEST(LevelSetupSteps, StartOfPlayValues) {
     ChooseDate(2024, 6, 21);
     telex = 5;
