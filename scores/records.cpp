@@ -34,10 +34,11 @@ int NonNegative(const std::string& field) {
     return v < 0 ? -v : v;
 }
 
-// The characters a name can carry in the file: printable 8-bit text
-// without the field separator.
+// A name is written unchanged except for the bytes that would break its
+// record line: the field separator, the line ends and the zero byte that
+// ends a line on reading.
 char Storable(unsigned char c) {
-    bool ok = (c >= 32 && c <= 126 && c != '|') || c >= 160;
+    bool ok = c != '|' && c != '\n' && c != '\r' && c != 0;
     return ok ? char(c) : '?';
 }
 

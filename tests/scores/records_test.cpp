@@ -132,7 +132,7 @@ TEST_F(ScoreFile, FieldsOfShortAndDamagedLines) {
 
 TEST_F(ScoreFile, RoundTripAndUnstorableNameCharacters) {
     for (int i = 0; i < 5; ++i) Highscores.AddLast(Rec(i * 10, 1000 + (i % 3), "P" + std::to_string(i)));
-    Highscores.AddLast(Rec(1, 50, std::string("a|b\x01\x7f\xe9")));
+    Highscores.AddLast(Rec(1, 50, std::string("a|b\x01\x7f\xe9\n\r\0c", 10)));
     SaveScores();
     std::string first = ReadRaw();
     auto before = Highscores.ToVector();
@@ -144,7 +144,8 @@ TEST_F(ScoreFile, RoundTripAndUnstorableNameCharacters) {
         EXPECT_EQ(after[i]->Name, before[i]->Name);
         EXPECT_EQ(after[i]->Timestamp, before[i]->Timestamp);
     }
-    EXPECT_EQ(after.back()->Name, "a?b??\xe9");
+    // Only what would break the line is replaced; other bytes stay as written.
+    EXPECT_EQ(after.back()->Name, "a?b\x01\x7f\xe9???c");
     EXPECT_EQ(after.back()->Score, 1);
     SaveScores();
     EXPECT_EQ(ReadRaw().size(), first.size());
@@ -184,7 +185,9 @@ TEST_F(ScoreFile, FailuresKeepTableAndFile) {
     fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
     SaveScores();  // cannot write beside it: the old file stays
     fs::permissions(dir_, fs::perms::owner_all);
-    if (getuid() != 0) EXPECT_EQ(ReadRaw(), "9|Old|0|1|0|0|0|0\r\n0\r\n");
+    if (getuid() != 0) {
+        EXPECT_EQ(ReadRaw(), "9|Old|0|1|0|0|0|0\r\n0\r\n");
+    }
 }
 
 TEST(ScoreOrder, CompareUsesTheFull64Bits) {
