@@ -18,5 +18,6 @@ void CloseDebugLog() {
 int Debug(const std::string& text) {
     if (DebugFile == 0) return 0;  // no log open: the line is dropped
     WriteLine(DebugFile, text);
+    FlushFile(DebugFile);  // the log keeps every line even when the program is killed
     return 0;
 }

@@ -76,6 +76,16 @@ int CloseFileChecked(int stream) {
 
 void CloseFile(int stream) { CloseFileChecked(stream); }
 
+int FlushFile(int stream) {
+    Stream* s = get(stream);
+    if (!s || !s->writing) return 0;
+    if (std::fflush(s->f) != 0) {
+        s->error = true;
+        return 0;
+    }
+    return 1;
+}
+
 int Eof(int stream) {
     Stream* s = get(stream);
     if (!s) return 1;

@@ -199,6 +199,7 @@ int  ReadFile(const std::string& path);   // 0 when it cannot be opened
 int  WriteFile(const std::string& path);  // creates or empties; 0 on failure
 void CloseFile(int stream);
 int  CloseFileChecked(int stream);        // 1 when everything was written
+int  FlushFile(int stream);               // hands buffered writes to the system; 1 on success
 int  Eof(int stream);                     // 1 at the end (or for a bad stream)
 int  StreamError(int stream);             // 1 after a failed read or write
 std::string ReadLine(int stream);

@@ -397,6 +397,12 @@ TEST_F(Log, LinesAreBytesWithCrLf) {
     EXPECT_EQ(ReadAll(data + "/Debug.txt").size(), 13u);
 }
 
+TEST_F(Log, EveryLineIsOnDiskAtOnce) {
+    // A killed program keeps its log up to the last line written.
+    Debug("before the crash");
+    EXPECT_EQ(ReadAll(data + "/Debug.txt"), "before the crash\r\n");
+}
+
 TEST_F(Log, OpeningAgainEmptiesTheLog) {
     Debug("old run");
     OpenDebugLog(data + "/Debug.txt");
