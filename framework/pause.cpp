@@ -104,28 +104,23 @@ int PauseMe() {
 
         SetImageFont(Font[7]);
         if (item < 0) item = 1;
-        SetCol(255, 255, 255, 1);
-        int left = L.itemLeft;
-        if (item == 0) {
-            SetCol(255, 255, 0, 1);
-            left = L.itemLeftLit;
-            if (select && latch == 0) {
-                latch = 1;
-                result = 1;
+        // One menu line: white, or yellow and indented while lit; selecting
+        // the lit line ends the menu with its result.
+        auto menuItem = [&](int index, int top, const char* label, int chosen) {
+            SetCol(255, 255, 255, 1);
+            int left = L.itemLeft;
+            if (item == index) {
+                SetCol(255, 255, 0, 1);
+                left = L.itemLeftLit;
+                if (select && latch == 0) {
+                    latch = 1;
+                    result = chosen;
+                }
             }
-        }
-        Text(left, L.continueTop, "Continue", 0, 0);
-        SetCol(255, 255, 255, 1);
-        left = L.itemLeft;
-        if (item == 1) {
-            SetCol(255, 255, 0, 1);
-            left = L.itemLeftLit;
-            if (select && latch == 0) {
-                latch = 1;
-                result = 99;
-            }
-        }
-        Text(left, L.quitTop, "Quit", 0, 0);
+            Text(left, top, label, 0, 0);
+        };
+        menuItem(0, L.continueTop, "Continue", 1);
+        menuItem(1, L.quitTop, "Quit", 99);
         if (item > 1) item = 0;
 
         SetSize(sx, sy);

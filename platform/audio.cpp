@@ -337,23 +337,23 @@ int PlaySound(int sound, int channel) {
     return channel;
 }
 
-void ResumeChannel(int channel) {
+namespace {
+
+// Pauses or resumes a channel's voice; a voice already so is left alone.
+void setChannelPaused(int channel, const char* op, bool paused) {
     plat::Channel* c = plat::channelOf(channel);
     if (!c) return;
-    plat::record("resume", channel, c->sound);
-    if (c->voice < 0 || !c->paused) return;
-    c->paused = false;
-    plat::device().pause(c->voice, false);
+    plat::record(op, channel, c->sound);
+    if (c->voice < 0 || c->paused == paused) return;
+    c->paused = paused;
+    plat::device().pause(c->voice, paused);
 }
 
-void PauseChannel(int channel) {
-    plat::Channel* c = plat::channelOf(channel);
-    if (!c) return;
-    plat::record("pause", channel, c->sound);
-    if (c->voice < 0 || c->paused) return;
-    c->paused = true;
-    plat::device().pause(c->voice, true);
-}
+}  // namespace
+
+void ResumeChannel(int channel) { setChannelPaused(channel, "resume", false); }
+
+void PauseChannel(int channel) { setChannelPaused(channel, "pause", true); }
 
 // Stops the channel and frees it: its handle reaches nothing afterwards.
 void StopChannel(int channel) {

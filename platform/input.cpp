@@ -3,6 +3,7 @@
 // a tap that goes down and up between two queries still counts as a hit.
 #include <algorithm>
 #include <deque>
+#include <utility>
 
 #include "platform/backend.h"
 #include "platform/platform.h"
@@ -106,10 +107,7 @@ int KeyDown(int key) {
 
 int KeyHit(int key) {
     PollSystem();
-    if (!plat::validKey(key)) return 0;
-    int n = state().keyHits[key];
-    state().keyHits[key] = 0;
-    return n;
+    return plat::validKey(key) ? std::exchange(state().keyHits[key], 0) : 0;
 }
 
 int GetChar() {
@@ -138,10 +136,7 @@ int MouseDown(int button) {
 
 int MouseHit(int button) {
     PollSystem();
-    if (!plat::validButton(button)) return 0;
-    int n = state().mouseHits[button];
-    state().mouseHits[button] = 0;
-    return n;
+    return plat::validButton(button) ? std::exchange(state().mouseHits[button], 0) : 0;
 }
 
 void FlushMouse() {

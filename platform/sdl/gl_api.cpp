@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <cstdio>
-#include <type_traits>
 
 namespace plat::gl {
 
@@ -11,9 +10,16 @@ Api api{};
 
 namespace {
 
+// An entry point the program can do without: null where the driver lacks it.
+template <typename F>
+void opt(F& slot, const char* name) {
+    slot = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+}
+
+// An entry point the program needs: its absence is reported.
 template <typename F>
 bool get(F& slot, const char* name) {
-    slot = reinterpret_cast<F>(SDL_GL_GetProcAddress(name));
+    opt(slot, name);
     if (!slot) std::fprintf(stderr, "platform: OpenGL entry point %s is missing\n", name);
     return slot != nullptr;
 }
@@ -52,9 +58,6 @@ bool load() {
     ok &= get(api.Finish, "glFinish");
     ok &= get(api.GetString, "glGetString");
     ok &= get(api.GetError, "glGetError");
-    auto opt = [](auto& slot, const char* name) {
-        slot = reinterpret_cast<std::remove_reference_t<decltype(slot)>>(SDL_GL_GetProcAddress(name));
-    };
     opt(api.CreateShader, "glCreateShader");
     opt(api.ShaderSource, "glShaderSource");
     opt(api.CompileShader, "glCompileShader");

@@ -20,6 +20,7 @@
 #include "framework/settings.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/framework/week_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -50,12 +51,7 @@ protected:
     void SetUp() override {
         headless::Reset();
         old = fs::current_path();
-        dir = fs::temp_directory_path() / ("fwui_engine_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "237");
-        fs::current_path(dir);
-        OpenDebugLog("Debug.txt");
-        fs::current_path(dir / "237");
+        dir = weekfolder::Enter("fwui_engine_", true);
         Graphics(1280, 960, 0, 60, 0);
         JScrw = 1280;
         JScrh = 960;
@@ -96,8 +92,7 @@ protected:
         headless::OnDelay(nullptr);
         CloseDebugLog();
         InGame = 0;
-        fs::current_path(old);
-        fs::remove_all(dir);
+        weekfolder::Leave(old, dir);
     }
 
     static int CountSprites() {

@@ -23,6 +23,7 @@
 #include "framework/settings.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/framework/week_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -53,12 +54,7 @@ protected:
     void SetUp() override {
         headless::Reset();
         old = fs::current_path();
-        dir = fs::temp_directory_path() / ("fwui_exit_" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir / "237");
-        fs::current_path(dir);
-        OpenDebugLog("Debug.txt");
-        fs::current_path(dir / "237");
+        dir = weekfolder::Enter("fwui_exit_", true);
         Graphics(800, 600, 0, 60, 0);
         MyScrw = 800;
         MyScrh = 600;
@@ -88,8 +84,7 @@ protected:
         CloseDebugLog();
         ResetHooks();
         ClearList(comments);
-        fs::current_path(old);
-        fs::remove_all(dir);
+        weekfolder::Leave(old, dir);
     }
 
     // The debug log as written so far (closes it).

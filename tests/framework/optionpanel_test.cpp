@@ -18,6 +18,7 @@
 #include "framework/settings.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/framework/week_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -333,11 +334,8 @@ int NestedApplyClick() {
 
 TEST_F(OptionPanelTest, ApplyReopensTheDisplayOnceAndIgnoresNestedApply) {
     const fs::path old = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / ("fwui_apply_" + std::to_string(::getpid()));
-    fs::remove_all(dir);
-    fs::create_directories(dir / "237");
+    const fs::path dir = weekfolder::Enter("fwui_apply_");
     fs::create_directories(dir / "Common");
-    fs::current_path(dir / "237");
     FirstRun = 1;
 
     g_loadGameCalls = 0;
@@ -359,8 +357,7 @@ TEST_F(OptionPanelTest, ApplyReopensTheDisplayOnceAndIgnoresNestedApply) {
     EXPECT_EQ(FileType(dir / "237" / "crash.dat"), 0);
     EXPECT_EQ(fs::current_path(), dir / "237");
 
-    fs::current_path(old);
-    fs::remove_all(dir);
+    weekfolder::Leave(old, dir);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "framework/settings.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/framework/week_folder.h"
 
 namespace {
 
@@ -29,16 +30,8 @@ namespace {
 // duration of a test that reaches the exit sequence.
 struct TempWeekFolder {
     std::filesystem::path old, dir;
-    TempWeekFolder() : old(std::filesystem::current_path()) {
-        dir = std::filesystem::temp_directory_path() / ("fwui_pause_" + std::to_string(::getpid()));
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir / "237");
-        std::filesystem::current_path(dir / "237");
-    }
-    ~TempWeekFolder() {
-        std::filesystem::current_path(old);
-        std::filesystem::remove_all(dir);
-    }
+    TempWeekFolder() : old(std::filesystem::current_path()), dir(weekfolder::Enter("fwui_pause_")) {}
+    ~TempWeekFolder() { weekfolder::Leave(old, dir); }
 };
 
 struct ExitCalled {

@@ -22,14 +22,7 @@ namespace {
 using Hole = std::array<int, 4>;  // x0, y0, x1, y1 emptied
 
 void Craft(const std::vector<Hole>& holes) {
-    FillCave();
-    for (const Hole& h : holes)
-        for (int x = h[0]; x <= h[2]; ++x)
-            for (int y = h[1]; y <= h[3]; ++y) map[CellIndex(x, y)] = TileEmpty;
-    GetPam();
-    LevelFallbacks = 0;
-    EmptyList(baddies, bad);
-    for (int s = 0; s <= 16; ++s) BadgeCellX[s] = BadgeCellY[s] = 0;
+    CraftCave(holes);
     PlayDay = 2;
     WriteBadgeTable(PlayDay);
 }

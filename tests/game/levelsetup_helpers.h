@@ -1,12 +1,29 @@
 // Shared by the level set-up tests: the layout checks every date must pass.
 #pragma once
 
+#include <array>
 #include <string>
+#include <vector>
 
 #include "game/levelgrid.h"
 #include "game/levelsetup.h"
 #include "game/state.h"
 #include "world/cave.h"
+#include "world/records.h"
+#include "world/regions.h"
+
+// A cave of dirt in a rock frame with the given rectangles (x0, y0, x1, y1)
+// emptied and labelled, no enemies, no badge placed and no fallback counted.
+inline void CraftCave(const std::vector<std::array<int, 4>>& holes) {
+    FillCave();
+    for (const auto& h : holes)
+        for (int x = h[0]; x <= h[2]; ++x)
+            for (int y = h[1]; y <= h[3]; ++y) map[CellIndex(x, y)] = TileEmpty;
+    GetPam();
+    LevelFallbacks = 0;
+    EmptyList(baddies, bad);
+    for (int s = 0; s <= 16; ++s) BadgeCellX[s] = BadgeCellY[s] = 0;
+}
 
 // "" when the layout just set up is winnable: start and exit on inner cells
 // apart, every badge slot 1..16 on a cell of its own that holds its code,

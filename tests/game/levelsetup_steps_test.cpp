@@ -160,17 +160,6 @@ TEST(LevelSetupSteps, TimeLimitIsDrawnOnEveryDay) {
     }
 }
 
-// A cave of dirt in a rock frame with the given rectangles emptied, labelled.
-void Craft(const std::vector<std::array<int, 4>>& holes) {
-    FillCave();
-    for (const auto& h : holes)
-        for (int x = h[0]; x <= h[2]; ++x)
-            for (int y = h[1]; y <= h[3]; ++y) map[CellIndex(x, y)] = TileEmpty;
-    GetPam();
-    LevelFallbacks = 0;
-    EmptyList(baddies, bad);
-    for (int s = 0; s <= 16; ++s) BadgeCellX[s] = BadgeCellY[s] = 0;
-}
 
 void StartAt(int x, int y) {
     px = x;
@@ -188,7 +177,7 @@ TEST(LevelSetupSteps, EnemyCountHitPointsAndDistances) {
     // The start region at the top-left corner, a far region at the bottom
     // right: every kind can spawn there.
     for (int day : {0, 2}) {
-        Craft({{{2, 2, 6, 6}}, {{200, 200, 250, 250}}});
+        CraftCave({{{2, 2, 6, 6}}, {{200, 200, 250, 250}}});
         StartAt(4, 4);
         PlayDay = day;
         const int table[][2] = {{7, day == 0 ? 1 : 0}, {8, 1}, {15, day == 0 ? 3 : 1}, {16, day == 0 ? 3 : 2}};
@@ -218,7 +207,7 @@ TEST(LevelSetupSteps, EnemyCountHitPointsAndDistances) {
         EXPECT_EQ(LevelFallbacks, 0);
     }
     // Monday's counts: 5 gives one, 9 one, 10 two.
-    Craft({{{2, 2, 6, 6}}, {{200, 200, 250, 250}}});
+    CraftCave({{{2, 2, 6, 6}}, {{200, 200, 250, 250}}});
     StartAt(4, 4);
     PlayDay = 0;
     for (const auto& row : {std::array<int, 2>{5, 1}, {9, 1}, {10, 2}}) {
@@ -231,7 +220,7 @@ TEST(LevelSetupSteps, EnemyCountHitPointsAndDistances) {
 TEST(LevelSetupSteps, GemTriesFollowTheCountAndTheDay) {
     // Start region of 30 cells, another of 400 cells.
     for (int day : {2, 3}) {
-        Craft({{{2, 2, 7, 6}}, {{100, 100, 119, 119}}});
+        CraftCave({{{2, 2, 7, 6}}, {{100, 100, 119, 119}}});
         StartAt(3, 3);
         PlayDay = day;
         levelcells = 15;  // 1 try, 3 on a Thursday
@@ -261,7 +250,7 @@ TEST(LevelSetupSteps, BadgeBandWidensAndFallsBackTo140) {
         spots.push_back({5 + dx, 5 + dy});
         holes.push_back({{5 + dx, 5 + dy, 5 + dx, 5 + dy}});
     }
-    Craft(holes);
+    CraftCave(holes);
     StartAt(5, 5);
     PlayDay = 1;
     WriteBadgeTable(PlayDay);

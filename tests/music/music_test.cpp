@@ -20,6 +20,7 @@
 #include "music/song.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/platform/wav_bytes.h"
 
 namespace fs = std::filesystem;
 
@@ -50,14 +51,13 @@ protected:
     }
     // A one-sample 16-bit mono WAV, enough for LoadSound to give a handle.
     void WriteWav(const std::string& name) {
-        std::string d;
-        auto u32 = [&](uint32_t v) { for (int i = 0; i < 4; ++i) d += char((v >> (8 * i)) & 255); };
-        auto u16 = [&](uint16_t v) { d += char(v & 255); d += char(v >> 8); };
-        int samples = 441;
-        d += "RIFF"; u32(36 + samples * 2); d += "WAVEfmt "; u32(16); u16(1); u16(1);
-        u32(44100); u32(88200); u16(2); u16(16); d += "data"; u32(samples * 2);
-        for (int i = 0; i < samples; ++i) u16(uint16_t(i * 50));
-        Write(name, d);
+        std::string samples;
+        for (int i = 0; i < 441; ++i) {
+            const auto v = uint16_t(i * 50);
+            samples += char(v & 255);
+            samples += char(v >> 8);
+        }
+        Write(name, wav::PcmFile(1, 44100, 16, samples));
     }
     void WriteAllSamples() {
         for (int n = 1; n <= 8; ++n) {

@@ -12,6 +12,7 @@
 #include "platform/backend.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/platform/wav_bytes.h"
 
 namespace {
 
@@ -31,26 +32,7 @@ std::string writeWav(const std::string& name, int channels, int bits, int rate, 
                 data.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
             }
         }
-    auto u32 = [](std::string& s, uint32_t v) {
-        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [](std::string& s, uint16_t v) {
-        s.push_back(static_cast<char>(v & 0xFF));
-        s.push_back(static_cast<char>(v >> 8));
-    };
-    std::string f = "RIFF";
-    u32(f, static_cast<uint32_t>(36 + data.size()));
-    f += "WAVEfmt ";
-    u32(f, 16);
-    u16(f, 1);
-    u16(f, static_cast<uint16_t>(channels));
-    u32(f, static_cast<uint32_t>(rate));
-    u32(f, static_cast<uint32_t>(rate * channels * bits / 8));
-    u16(f, static_cast<uint16_t>(channels * bits / 8));
-    u16(f, static_cast<uint16_t>(bits));
-    f += "data";
-    u32(f, static_cast<uint32_t>(data.size()));
-    f.append(reinterpret_cast<const char*>(data.data()), data.size());
+    const std::string f = wav::PcmFile(channels, rate, bits, std::string(data.begin(), data.end()));
     FILE* out = std::fopen(path.c_str(), "wb");
     std::fwrite(f.data(), 1, f.size(), out);
     std::fclose(out);

@@ -10,19 +10,13 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/platform/scratch_dir.h"
 
 namespace {
 
-class Files : public ::testing::Test {
+class Files : public ScratchDirTest {
 protected:
-    void SetUp() override {
-        headless::Reset();
-        dir_ = std::string(TEST_BINARY_DIR) + "/plat_files_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        CreateDir(dir_);
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    std::string path(const std::string& name) const { return dir_ + "/" + name; }
+    Files() : ScratchDirTest("plat_files_") {}
     void put(const std::string& name, const std::string& bytes) const {
         std::ofstream(path(name), std::ios::binary) << bytes;
     }
@@ -32,7 +26,6 @@ protected:
         ss << in.rdbuf();
         return ss.str();
     }
-    std::string dir_;
 };
 
 std::vector<std::string> all_lines(int f) {

@@ -9,21 +9,14 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/platform/scratch_dir.h"
 #include "tests/platform/test_png.h"
 
 namespace {
 
-class Images : public ::testing::Test {
+class Images : public ScratchDirTest {
 protected:
-    void SetUp() override {
-        headless::Reset();
-        dir_ = std::string(TEST_BINARY_DIR) + "/plat_img_" + std::to_string(::getpid()) + "_" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        CreateDir(dir_);
-    }
-    void TearDown() override { std::system(("rm -rf '" + dir_ + "'").c_str()); }
-    std::string path(const std::string& n) const { return dir_ + "/" + n; }
-    std::string dir_;
+    Images() : ScratchDirTest("plat_img_") {}
 };
 
 uint32_t pixel(int image, int x, int y, int frame = 0) {

@@ -11,6 +11,8 @@
 
 #include <unistd.h>
 
+#include "tests/platform/wav_bytes.h"
+
 namespace snd {
 
 inline std::string scratch(const std::string& name) {
@@ -35,26 +37,7 @@ inline std::string writeTone(const std::string& name, double hz, double seconds,
             }
         }
     }
-    auto u32 = [](std::string& s, uint32_t v) {
-        for (int i = 0; i < 4; ++i) s.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
-    };
-    auto u16 = [](std::string& s, uint32_t v) {
-        s.push_back(static_cast<char>(v & 0xFF));
-        s.push_back(static_cast<char>((v >> 8) & 0xFF));
-    };
-    std::string f = "RIFF";
-    u32(f, static_cast<uint32_t>(36 + data.size()));
-    f += "WAVEfmt ";
-    u32(f, 16);
-    u16(f, 1);
-    u16(f, static_cast<uint32_t>(channels));
-    u32(f, static_cast<uint32_t>(rate));
-    u32(f, static_cast<uint32_t>(rate * channels * bits / 8));
-    u16(f, static_cast<uint32_t>(channels * bits / 8));
-    u16(f, static_cast<uint32_t>(bits));
-    f += "data";
-    u32(f, static_cast<uint32_t>(data.size()));
-    f += data;
+    const std::string f = wav::PcmFile(channels, rate, bits, data);
     std::string path = scratch(name);
     FILE* out = std::fopen(path.c_str(), "wb");
     std::fwrite(f.data(), 1, f.size(), out);

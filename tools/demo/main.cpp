@@ -125,6 +125,23 @@ void reset_state() {
     SetHandle(0, 0);
 }
 
+struct Rgb {
+    int r, g, b;
+};
+
+// A solid 100 x 60 bar at (x, y) with its right half drawn again in the
+// given blend mode, colour and alpha.
+void blended_bar(int x, int y, Rgb base, int blend, Rgb over, float alpha = 1) {
+    SetBlend(SOLIDBLEND);
+    SetColor(base.r, base.g, base.b);
+    DrawRect(x, y, 100, 60);
+    SetBlend(blend);
+    SetColor(over.r, over.g, over.b);
+    SetAlpha(alpha);
+    DrawRect(x + 50, y, 50, 60);
+    reset_state();
+}
+
 // The scene of the screenshot, 640 x 480; the end-to-end test probes it.
 void draw_scene(const Assets& a, bool report) {
     SetClsColor(30, 30, 60);
@@ -145,32 +162,11 @@ void draw_scene(const Assets& a, bool report) {
     reset_state();
 
     // Alpha: blue at 0.5 over the right half of a red bar.
-    SetBlend(SOLIDBLEND);
-    SetColor(255, 0, 0);
-    DrawRect(400, 20, 100, 60);
-    SetBlend(ALPHABLEND);
-    SetColor(0, 0, 255);
-    SetAlpha(0.5f);
-    DrawRect(450, 20, 50, 60);
-    reset_state();
-
+    blended_bar(400, 20, {255, 0, 0}, ALPHABLEND, {0, 0, 255}, 0.5f);
     // Light: (100, 50, 20) added over the right half of a grey bar.
-    SetBlend(SOLIDBLEND);
-    SetColor(60, 60, 60);
-    DrawRect(400, 100, 100, 60);
-    SetBlend(LIGHTBLEND);
-    SetColor(100, 50, 20);
-    DrawRect(450, 100, 50, 60);
-    reset_state();
-
+    blended_bar(400, 100, {60, 60, 60}, LIGHTBLEND, {100, 50, 20});
     // Shade: (128, 255, 0) multiplied over the right half of a light bar.
-    SetBlend(SOLIDBLEND);
-    SetColor(200, 200, 200);
-    DrawRect(520, 20, 100, 60);
-    SetBlend(SHADEBLEND);
-    SetColor(128, 255, 0);
-    DrawRect(570, 20, 50, 60);
-    reset_state();
+    blended_bar(520, 20, {200, 200, 200}, SHADEBLEND, {128, 255, 0});
 
     // Mask: the half with alpha 100 is not drawn at all.
     SetBlend(MASKBLEND);
