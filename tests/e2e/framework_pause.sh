@@ -40,12 +40,7 @@ shot() {
     return 0
 }
 
-press() {
-    xdotool keydown "$1"
-    sleep 0.15
-    xdotool keyup "$1"
-    sleep 0.25
-}
+press() { e2e_press "$1" 0.15 0.25; }
 
 # wait_line TEXT SECONDS: waits for a line of stdout starting with TEXT.
 wait_line() {

@@ -11,19 +11,7 @@
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-BIN="$E2E_BUILD/zavirezuz"
-[ -x "$BIN" ] || e2e_fail "no zavirezuz in $E2E_BUILD"
-[ -d "$E2E_BUILD/Files" ] || e2e_fail "no Files/ in $E2E_BUILD"
-
-GAME_PID=""
-stop_game() {
-    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
-        kill -9 "$GAME_PID" 2>/dev/null
-        wait "$GAME_PID" 2>/dev/null
-    fi
-    GAME_PID=""
-}
-trap 'stop_game; e2e_cleanup' EXIT
+e2e_game_binary
 
 e2e_xvfb 1600 900
 S="$E2E_TMP/shots"
@@ -43,12 +31,7 @@ WH=600
 vx() { echo $(( $1 * WW / 1280 )); }
 vy() { echo $(( $1 * WH / 960 )); }
 
-press() {
-    xdotool keydown "$1"
-    sleep 0.15
-    xdotool keyup "$1"
-    sleep 0.15
-}
+press() { e2e_press "$1" 0.15 0.15; }
 
 # shot NAME: the game's window, cut out of the whole screen (a window that
 # has just been resized cannot always be read on its own).

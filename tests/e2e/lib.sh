@@ -30,6 +30,33 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 trap 'exit 130' INT TERM
 
+# The real game, for the scripts that run it: e2e_game_binary sets $BIN
+# (after checking it and its data folder); a game started into $GAME_PID
+# is killed when the script ends (the test is over: nothing to save).
+GAME_PID=""
+e2e_stop_game() {
+    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
+        kill -9 "$GAME_PID" 2>/dev/null
+        wait "$GAME_PID" 2>/dev/null
+    fi
+    GAME_PID=""
+}
+e2e_game_binary() {
+    BIN="$E2E_BUILD/zavirezuz"
+    [ -x "$BIN" ] || e2e_fail "no zavirezuz in $E2E_BUILD"
+    [ -d "$E2E_BUILD/Files" ] || e2e_fail "no Files/ in $E2E_BUILD"
+    trap 'e2e_stop_game; e2e_cleanup' EXIT
+}
+
+# e2e_press KEY [HOLD] [AFTER]: one key press, held HOLD seconds (long
+# enough for a frame to see it), then AFTER seconds of rest.
+e2e_press() {
+    xdotool keydown "$1"
+    sleep "${2:-0.12}"
+    xdotool keyup "$1"
+    sleep "${3:-0.12}"
+}
+
 # e2e_init BUILD_DIR: checks the build dir, makes $E2E_TMP (kept when
 # E2E_KEEP is set, for looking at screenshots).
 e2e_init() {

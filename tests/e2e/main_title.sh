@@ -8,20 +8,8 @@
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
-BIN="$E2E_BUILD/zavirezuz"
-[ -x "$BIN" ] || e2e_fail "no zavirezuz in $E2E_BUILD"
-[ -d "$E2E_BUILD/Files" ] || e2e_fail "no Files/ in $E2E_BUILD"
+e2e_game_binary
 command -v python3 >/dev/null || e2e_fail "python3 is needed to lay out the calendar"
-
-GAME_PID=""
-stop_game() {
-    if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
-        kill "$GAME_PID" 2>/dev/null
-        wait "$GAME_PID" 2>/dev/null
-    fi
-    GAME_PID=""
-}
-trap 'stop_game; e2e_cleanup' EXIT
 
 # The calendar as the title screen lays it out. Subcommands:
 #   cell W H D M Y     probe point inside the cell of D-M-Y (away from its digits)
@@ -57,12 +45,7 @@ PY
 }
 
 # One key press long enough for a frame to see it held, then released.
-press() {
-    xdotool keydown "$1"
-    sleep 0.12
-    xdotool keyup "$1"
-    sleep 0.12
-}
+press() { e2e_press "$1" 0.12 0.12; }
 
 shot() {
     import -window root "$1" || e2e_fail "screenshot $1 failed"
