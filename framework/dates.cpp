@@ -96,18 +96,28 @@ int CalenderDay(const std::string& date) {
     return int(r);
 }
 
-int CalenderDays(const std::string& date) {
-    int m = ToInt(Mid(date, 4, 2));
-    int Y = ToInt(Mid(date, 7, 4));
+int MonthDays(int m, int y) {
     switch (m) {
     case 4: case 6: case 9: case 11:
         return 30;
-    case 2: {
-        bool leap = (Y % 4 == 0 && Y % 100 != 0) || Y % 400 == 0;
-        return leap ? 29 : 28;
-    }
+    case 2:
+        return ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) ? 29 : 28;
     default:
         return 31;
+    }
+}
+
+int CalenderDays(const std::string& date) {
+    return MonthDays(ToInt(Mid(date, 4, 2)), ToInt(Mid(date, 7, 4)));
+}
+
+void NextDay(int& d, int& m, int& y) {
+    if (++d > MonthDays(m, y)) {
+        d = 1;
+        if (++m > 12) {
+            m = 1;
+            ++y;
+        }
     }
 }
 

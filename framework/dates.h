@@ -23,6 +23,10 @@ std::string MillstoTime(int ms, int seconds = 1, int minutes = 1, int hours = 0,
 int CalenderDay(const std::string& date);
 // Days in the month of a date string (Gregorian leap years).
 int CalenderDays(const std::string& date);
+// Days in month m (1..12) of year y (Gregorian leap years).
+int MonthDays(int m, int y);
+// Moves d-m-y on to the next calendar day.
+void NextDay(int& d, int& m, int& y);
 // "Jan".."Dec" for lng 0, "January".."December" for lng 1, else "".
 std::string MonthName(int month, int lng = 0);
 

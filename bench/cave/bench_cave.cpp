@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/dates.h"
 #include "platform/platform.h"
 #include "world/carve.h"
 #include "world/cave.h"
@@ -24,18 +25,6 @@ int64_t DaysFromCivil(int y, int m, int d) {
     const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
     const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
     return era * 146097 + doe - 719468;
-}
-
-void CivilFromDays(int64_t z, int& y, int& m, int& d) {
-    z += 719468;
-    const int64_t era = (z >= 0 ? z : z - 146096) / 146097;
-    const int64_t doe = z - era * 146097;
-    const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
-    const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
-    const int64_t mp = (5 * doy + 2) / 153;
-    d = static_cast<int>(doy - (153 * mp + 2) / 5 + 1);
-    m = static_cast<int>(mp < 10 ? mp + 3 : mp - 9);
-    y = static_cast<int>(yoe + era * 400 + (m <= 2));
 }
 
 // 0 Monday .. 6 Sunday (1 January 1970 was a Thursday).
@@ -77,9 +66,8 @@ int main(int argc, char** argv) {
     double totalMs = 0, worstMs = 0, carveMs = 0, erodeMs = 0, labelMs = 0;
     int64_t empties = 0, regions = 0;
     int differ = 0;
-    for (int n = 0; n < days; ++n) {
-        int y, m, d;
-        CivilFromDays(first + n, y, m, d);
+    int y = firstYear, m = 1, d = 1;
+    for (int n = 0; n < days; ++n, NextDay(d, m, y)) {
         const int code = y * 370 + m * 32 + d;
         const int day = WeekdayIndex(first + n);
 

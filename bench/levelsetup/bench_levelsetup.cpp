@@ -6,18 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "framework/dates.h"
 #include "game/levelsetup.h"
 #include "game/state.h"
-
-namespace {
-
-int DaysIn(int y, int m) {
-    static const int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m == 2 && ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0)) return 29;
-    return kDays[m];
-}
-
-}  // namespace
 
 int main(int argc, char** argv) {
     const int days = argc > 1 ? std::atoi(argv[1]) : 365;
@@ -36,13 +27,7 @@ int main(int argc, char** argv) {
             slowM = m;
             slowD = d;
         }
-        if (++d > DaysIn(y, m)) {
-            d = 1;
-            if (++m > 12) {
-                m = 1;
-                ++y;
-            }
-        }
+        NextDay(d, m, y);
     }
     std::printf("level set-up: %d dates, %.2f ms per date (slowest %.2f ms on %04d-%02d-%02d)\n", days,
                 days > 0 ? total / days : 0.0, slowest, slowY, slowM, slowD);

@@ -13,15 +13,7 @@ DEMO="$E2E_BUILD/fwdemo"
 [ -x "$DEMO" ] || e2e_fail "no $DEMO"
 [ -d "$E2E_BUILD/Files/Common" ] || e2e_fail "no Files/ in $E2E_BUILD"
 
-DEMO_PID=""
-stop_demo() {
-    if [ -n "$DEMO_PID" ] && kill -0 "$DEMO_PID" 2>/dev/null; then
-        kill "$DEMO_PID" 2>/dev/null
-        wait "$DEMO_PID" 2>/dev/null
-    fi
-    DEMO_PID=""
-}
-trap 'stop_demo; e2e_cleanup' EXIT
+trap 'e2e_stop_game; e2e_cleanup' EXIT
 
 stop_xvfb() {
     if [ -n "$E2E_XVFB_PID" ]; then
@@ -38,18 +30,12 @@ shot() {
     return 0
 }
 
-# count_colour PNG X Y W H R G B: pixels of the rectangle within 4% of the colour.
-count_colour() {
-    /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -fuzz 4% -fill black +opaque "rgb($6,$7,$8)" \
-        -fill white -opaque "rgb($6,$7,$8)" -colorspace gray -format "%[fx:int(mean*w*h+0.5)]" info:
-}
-
 # wait_line FILE TEXT SECONDS
 wait_line() {
     local i
     for i in $(seq 1 $(( $3 * 5 ))); do
         grep -q "^$2" "$1" 2>/dev/null && return 0
-        kill -0 "$DEMO_PID" 2>/dev/null || return 1
+        kill -0 "$GAME_PID" 2>/dev/null || return 1
         sleep 0.2
     done
     return 1
@@ -69,7 +55,7 @@ run() {
     printf '[Graphics]\r\nFullscreen = False\r\nWidth=%d\r\nHeight=%d\r\n\r\n[Audio]\r\nMaster = 100\r\nSound = 100\r\n' \
         "$w" "$h" >"$dir/Files/Setup.ini"
     "$DEMO" "$dir/Files" 900 >"$dir/stdout.log" 2>"$dir/stderr.log" &
-    DEMO_PID=$!
+    GAME_PID=$!
     wait_line "$dir/stdout.log" splash 120 || { cat "$dir/stderr.log" >&2; e2e_fail "no splash at $w x $h"; }
     grep -q "^display $w $h virtual $vw $vh window $w $h$" "$dir/stdout.log" ||
         e2e_fail "display at $w x $h: $(head -n 1 "$dir/stdout.log")"
@@ -93,12 +79,12 @@ run() {
     shot "$dir/overlay.png"
     local i
     for i in $(seq 1 300); do
-        kill -0 "$DEMO_PID" 2>/dev/null || break
+        kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.2
     done
-    wait "$DEMO_PID"
+    wait "$GAME_PID"
     local rc=$?
-    DEMO_PID=""
+    GAME_PID=""
     [ $rc -eq 0 ] || { cat "$dir/stderr.log" >&2; e2e_fail "demo ended with $rc at $w x $h"; }
     grep -q "^frames 900 " "$dir/stdout.log" || e2e_fail "frames not run at $w x $h"
     check_run "$dir" "$w" "$h" "$vw" "$vh"
@@ -140,7 +126,7 @@ PY
     read -r r g b <<<"$(e2e_pixel "$dir/splash.png" 20 300)"
     [ "$r" -lt 20 ] && [ "$g" -lt 20 ] && [ "$b" -gt 40 ] && [ "$b" -lt 110 ] ||
         e2e_fail "splash band colour $r $g $b at $w x $h"
-    [ "$(count_colour "$dir/splash.png" 0 0 "$w" "$h" 100 100 100)" -lt 10000 ] || e2e_fail "splash shows the backdrop"
+    [ "$(e2e_count_colour "$dir/splash.png" 0 0 "$w" "$h" 100 100 100)" -lt 10000 ] || e2e_fail "splash shows the backdrop"
 
     # Frames: the backdrop and the blue panel; comments at the bottom left,
     # the newest highlighted (yellow box at alpha 0.7 over the grey) and an
@@ -150,16 +136,16 @@ PY
     local sy=$(( (h * 100 / vh) ))  # window pixels per 100 virtual units
     local feed_y=$(( h - 80 * sy / 100 ))
     local yellow dark
-    yellow=$(count_colour "$dir/frames.png" 0 "$feed_y" 300 $(( h - feed_y )) 209 209 30)
-    dark=$(count_colour "$dir/frames.png" 0 "$feed_y" 300 $(( h - feed_y )) 30 30 30)
+    yellow=$(e2e_count_colour "$dir/frames.png" 0 "$feed_y" 300 $(( h - feed_y )) 209 209 30)
+    dark=$(e2e_count_colour "$dir/frames.png" 0 "$feed_y" 300 $(( h - feed_y )) 30 30 30)
     [ "$yellow" -gt 200 ] || e2e_fail "no highlighted comment at $w x $h ($yellow pixels)"
     [ "$dark" -gt 200 ] || e2e_fail "no plain comment at $w x $h ($dark pixels)"
-    [ "$(count_colour "$dir/frames.png" 300 0 $(( w - 300 )) $(( h / 5 )) 209 209 30)" -lt 20 ] ||
+    [ "$(e2e_count_colour "$dir/frames.png" 300 0 $(( w - 300 )) $(( h / 5 )) 209 209 30)" -lt 20 ] ||
         e2e_fail "comment colour outside the feed at $w x $h"
     # The overlay is off at first and shows after F12: white text at the top left.
     local before after
-    before=$(count_colour "$dir/frames.png" 0 0 400 $(( 170 * h / vh )) 255 255 255)
-    after=$(count_colour "$dir/overlay.png" 0 0 400 $(( 170 * h / vh )) 255 255 255)
+    before=$(e2e_count_colour "$dir/frames.png" 0 0 400 $(( 170 * h / vh )) 255 255 255)
+    after=$(e2e_count_colour "$dir/overlay.png" 0 0 400 $(( 170 * h / vh )) 255 255 255)
     [ "$before" -lt 20 ] || e2e_fail "overlay before F12 at $w x $h ($before)"
     [ "$after" -gt 100 ] || e2e_fail "no overlay after F12 at $w x $h ($after)"
 }

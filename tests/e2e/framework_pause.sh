@@ -13,15 +13,7 @@ DEMO="$E2E_BUILD/fwdemo"
 [ -x "$DEMO" ] || e2e_fail "no $DEMO"
 [ -d "$E2E_BUILD/Files/Common" ] || e2e_fail "no Files/ in $E2E_BUILD"
 
-DEMO_PID=""
-stop_demo() {
-    if [ -n "$DEMO_PID" ] && kill -0 "$DEMO_PID" 2>/dev/null; then
-        kill -9 "$DEMO_PID" 2>/dev/null
-        wait "$DEMO_PID" 2>/dev/null
-    fi
-    DEMO_PID=""
-}
-trap 'stop_demo; e2e_cleanup' EXIT
+trap 'e2e_stop_game; e2e_cleanup' EXIT
 
 # A 16:9 window: the virtual screen is 1600 x 900.
 W=1280
@@ -47,16 +39,10 @@ wait_line() {
     local i
     for i in $(seq 1 $(( $2 * 10 ))); do
         grep -q "^$1" "$OUT" 2>/dev/null && return 0
-        kill -0 "$DEMO_PID" 2>/dev/null || return 1
+        kill -0 "$GAME_PID" 2>/dev/null || return 1
         sleep 0.1
     done
     return 1
-}
-
-# count_colour PNG X Y W H R G B: pixels of the rectangle within 4% of the colour.
-count_colour() {
-    /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -fuzz 4% -fill black +opaque "rgb($6,$7,$8)" \
-        -fill white -opaque "rgb($6,$7,$8)" -colorspace gray -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
 # main_colour PNG X Y W H: the most frequent colour of the rectangle as "R G B".
@@ -91,11 +77,11 @@ menu_open() {
     local lit plain
     if [ "$2" = Continue ]; then lit=$CONT_LINE plain=$QUIT_LINE; else lit=$QUIT_LINE plain=$CONT_LINE; fi
     local y w
-    y=$(count_colour "$1" $lit 255 255 0)
-    w=$(count_colour "$1" $plain 255 255 255)
+    y=$(e2e_count_colour "$1" $lit 255 255 0)
+    w=$(e2e_count_colour "$1" $plain 255 255 255)
     [ "$y" -gt 150 ] || e2e_fail "$(basename "$1"): \"$2\" not highlighted ($y yellow pixels)"
     [ "$w" -gt 150 ] || e2e_fail "$(basename "$1"): the other item not plain white ($w white pixels)"
-    y=$(count_colour "$1" $plain 255 255 0)
+    y=$(e2e_count_colour "$1" $plain 255 255 0)
     [ "$y" -lt 10 ] || e2e_fail "$(basename "$1"): both items highlighted"
 }
 
@@ -112,7 +98,7 @@ backdrop() {
 
 T0=$(date +%s)
 "$DEMO" "$DIR/Files" pause >"$OUT" 2>"$DIR/stderr.log" &
-DEMO_PID=$!
+GAME_PID=$!
 wait_line running 60 || { cat "$DIR/stderr.log" >&2; e2e_fail "the loop did not start"; }
 grep -q "^display $W $H virtual 1600 900 window $W $H$" "$OUT" || e2e_fail "display: $(head -n 1 "$OUT")"
 WID=$(xdotool search --name "Zavirezuz" | head -n 1)
@@ -122,7 +108,7 @@ xdotool mousemove $(( W - 2 )) $(( H - 2 ))
 sleep 1
 shot scene.png
 SCENE=$(backdrop "$DIR/scene.png") || e2e_fail "no backdrop in the scene: '$SCENE'"
-[ "$(count_colour "$DIR/scene.png" $CONT_LINE 255 255 0)" -lt 10 ] || e2e_fail "menu items before Esc"
+[ "$(e2e_count_colour "$DIR/scene.png" $CONT_LINE 255 255 0)" -lt 10 ] || e2e_fail "menu items before Esc"
 
 # Esc opens the menu: two pictures 0.6 s apart differ (the grabbed picture
 # wobbles and turns) but keep one backdrop colour (the loop stands still),
@@ -149,11 +135,11 @@ near "$(main_colour "$DIR/menu_a.png" $INBOX)" "$(( $1 / 2 )) $(( $2 / 2 )) $(( 
 press space
 wait_line "pause 1" 10 || e2e_fail "no pause result 1 after Space on Continue"
 sleep 0.7
-kill -0 "$DEMO_PID" 2>/dev/null || e2e_fail "the loop ended after Continue"
+kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the loop ended after Continue"
 shot resumed.png
 RESUMED=$(backdrop "$DIR/resumed.png") || e2e_fail "no backdrop after Continue: '$RESUMED'"
 near "$FROZEN" "$RESUMED" 2 && e2e_fail "the loop did not run on after Continue ($RESUMED)"
-[ "$(count_colour "$DIR/resumed.png" $CONT_LINE 255 255 0)" -lt 10 ] || e2e_fail "the menu stays after Continue"
+[ "$(e2e_count_colour "$DIR/resumed.png" $CONT_LINE 255 255 0)" -lt 10 ] || e2e_fail "the menu stays after Continue"
 
 # Esc again: "Continue" highlighted at first; Down moves to "Quit"; Space
 # returns 99 and the loop ends with status 0.
@@ -167,13 +153,13 @@ shot menu_quit.png
 menu_open "$DIR/menu_quit.png" Quit
 press space
 for i in $(seq 1 100); do
-    kill -0 "$DEMO_PID" 2>/dev/null || break
+    kill -0 "$GAME_PID" 2>/dev/null || break
     sleep 0.1
 done
-kill -0 "$DEMO_PID" 2>/dev/null && e2e_fail "the loop did not end after Quit"
-wait "$DEMO_PID"
+kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the loop did not end after Quit"
+wait "$GAME_PID"
 RC=$?
-DEMO_PID=""
+GAME_PID=""
 [ $RC -eq 0 ] || { tail -n 20 "$DIR/stderr.log" >&2; e2e_fail "the demo ended with status $RC"; }
 [ "$(sed -n '2,$p' "$OUT")" = $'running\npause 1\npause 99' ] || e2e_fail "stdout: $(cat "$OUT")"
 [ -n "${E2E_KEEP:-}" ] && echo "e2e: scene $SCENE, paused $FROZEN, RMSE $DIFF, $(( $(date +%s) - T0 )) s"

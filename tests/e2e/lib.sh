@@ -30,9 +30,11 @@ e2e_cleanup() {
 trap e2e_cleanup EXIT
 trap 'exit 130' INT TERM
 
-# The real game, for the scripts that run it: e2e_game_binary sets $BIN
-# (after checking it and its data folder); a game started into $GAME_PID
-# is killed when the script ends (the test is over: nothing to save).
+# The program under test: one started into $GAME_PID is killed when the
+# script ends (the test is over: nothing to save). e2e_game_binary sets
+# $BIN to the real game after checking it and its data folder, and arms
+# that clean-up; scripts running another program arm it with
+#   trap 'e2e_stop_game; e2e_cleanup' EXIT
 GAME_PID=""
 e2e_stop_game() {
     if [ -n "$GAME_PID" ] && kill -0 "$GAME_PID" 2>/dev/null; then
@@ -46,6 +48,13 @@ e2e_game_binary() {
     [ -x "$BIN" ] || e2e_fail "no zavirezuz in $E2E_BUILD"
     [ -d "$E2E_BUILD/Files" ] || e2e_fail "no Files/ in $E2E_BUILD"
     trap 'e2e_stop_game; e2e_cleanup' EXIT
+}
+
+# e2e_count_colour PNG X Y W H R G B: pixels of the rectangle within 4% of
+# the colour.
+e2e_count_colour() {
+    /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -fuzz 4% -fill black +opaque "rgb($6,$7,$8)" \
+        -fill white -opaque "rgb($6,$7,$8)" -colorspace gray -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
 # e2e_press KEY [HOLD] [AFTER]: one key press, held HOLD seconds (long

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "framework/appstate.h"
+#include "framework/dates.h"
 #include "game/levelgrid.h"
 #include "game/levelsetup.h"
 #include "game/levelsummary.h"
@@ -40,20 +41,8 @@ bool ParseDate(const char* s, Date& out) {
            out.d >= 1 && out.d <= 31;
 }
 
-int DaysIn(int y, int m) {
-    static const int kDays[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    if (m == 2 && ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0)) return 29;
-    return kDays[m];
-}
-
 Date NextDay(Date t) {
-    if (++t.d > DaysIn(t.y, t.m)) {
-        t.d = 1;
-        if (++t.m > 12) {
-            t.m = 1;
-            ++t.y;
-        }
-    }
+    ::NextDay(t.d, t.m, t.y);
     return t;
 }
 
