@@ -26,6 +26,21 @@ extern float StickR[5];
 // Half-width of the dead zone around an axis's rest position.
 constexpr float StickDeadZone = 0.3f;
 
+// Control numbers of a player's 20 binding slots in KeyV, as PlayKey reads
+// them: the four directions and the four buttons.
+enum Control : int {
+    CtlUp = 0,
+    CtlLeft = 3,
+    CtlRight = 5,
+    CtlDown = 8,
+    CtlButton1 = 10,  // speed (with the Speed badge); with Button 2, the pulse
+    CtlButton2 = 11,  // shots; held, it stops steps and digs
+    CtlButton3 = 12,  // teleport marker
+    CtlButton4 = 13,  // minimap size
+};
+// Players whose controls the game reads: 1..PlayerCount.
+constexpr int PlayerCount = 4;
+
 // 1 while the control code is held, else 0.
 int key(int code);
 // 1 while control `control` (0 up, 3 left, 5 right, 8 down, 10..13 Buttons

@@ -3,6 +3,13 @@
 // Esc while InGame is 1.
 #pragma once
 
+// What the pause menu (and so the frame routine) returns.
+enum PauseResult : int {
+    PauseNone = 0,      // the menu did not run
+    PauseContinue = 1,  // "Continue"
+    PauseQuit = 99,     // "Quit": the game ends with end code EndQuit
+};
+
 int PauseMe();
 
 // Layout in virtual units for a virtual screen of w x h.

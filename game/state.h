@@ -26,7 +26,14 @@ extern float scrx, scry;     // camera, cave pixels (follows its target by eight
 extern int telex, teley;     // teleport marker (telex -1: none)
 extern int bashed;           // action cooldown in frames; not reset per game
 extern int exits, exitt;     // exit animation frame and timer; not reset per game
-extern int gameover;         // end code: 0 running, 1 ended, 99 quit
+extern int gameover;         // end code, one of GameEnd
+
+// The end code of a game.
+enum GameEnd : int {
+    EndRunning = 0,  // the frame loop goes on
+    EndOver = 1,     // exit reached, health used up or Friday time out
+    EndQuit = 99,    // "Quit" from the pause menu
+};
 
 // The state of the box and the game's working values (one game at a time).
 extern int px, py;           // cell of the box
