@@ -127,3 +127,9 @@ std::string MonthName(int month, int lng) {
     if (lng == 1) return kMonthLong[month];
     return "";
 }
+
+int DateCode(int d, int m, int y) {
+    // Unsigned, so far-off years wrap instead of overflowing.
+    return static_cast<int>(static_cast<unsigned>(y) * 370u + static_cast<unsigned>(m) * 32u +
+                            static_cast<unsigned>(d));
+}

@@ -23,6 +23,11 @@ std::string MillstoTime(int ms, int seconds = 1, int minutes = 1, int hours = 0,
 int CalenderDay(const std::string& date);
 // Days in the month of a date string (Gregorian leap years).
 int CalenderDays(const std::string& date);
+
+// The date code of day d, month m, year y: y * 370 + m * 32 + d, in wrapping
+// 32-bit arithmetic (19..31 December share codes with 1..13 January of the
+// next year). It seeds the cave of the date and keys its score records.
+int DateCode(int d, int m, int y);
 // Days in month m (1..12) of year y (Gregorian leap years).
 int MonthDays(int m, int y);
 // Moves d-m-y on to the next calendar day.

@@ -4,6 +4,7 @@
 
 #include "framework/appstate.h"  // GameMode, PlayDay, InGame, GameStart
 #include "scores/result.h"        // score, Mybadges, MyBest
+#include "game/game.h"
 #include "world/cave.h"
 #include "world/images.h"
 #include "world/records.h"
@@ -26,7 +27,6 @@ extern float scrx, scry;     // camera, cave pixels (follows its target by eight
 extern int telex, teley;     // teleport marker (telex -1: none)
 extern int bashed;           // action cooldown in frames; not reset per game
 extern int exits, exitt;     // exit animation frame and timer; not reset per game
-extern int gameover;         // end code, one of GameEnd
 
 // The end code of a game.
 enum GameEnd : int {
@@ -35,27 +35,15 @@ enum GameEnd : int {
     EndQuit = 99,    // "Quit" from the pause menu
 };
 
-// The state of the box and the game's working values (one game at a time).
-extern int px, py;           // cell of the box
-extern int ox, oy;           // pixel offset of the box while it moves
-extern int power, powermax, health, healthmax;
-extern int pulse;            // radius of the running attraction pulse, 0 none
-extern float targetx, targety;
-extern int tintr, tintg, tintb;
-extern int step, digcost, digpause, hasclaw;
-extern int freeup, freedown, freeleft, freeright;
-extern float cardfade, shotalpha;
-extern int want, misses, enemycount, distance;
-
 // Darkness of the day: 2 on Sunday (weekday index 6), else 0.
 int DarknessOfDay(int playDay);
 
-// The entry of a game: px, py, tintb, distance = 0; GotBadge and FlipBadge
-// cleared (0..64); IsDark chosen for PlayDay. Draws nothing.
+// The entry of a game: GotBadge and FlipBadge cleared (0..64); IsDark
+// chosen for PlayDay. Draws nothing.
 void GameEntry();
 
-// The opening of a game, up to the seeding with the date: GameEntry, the
-// badge table, the level-start reset, the emptying of the game's lists and
-// the day card; then gameover, score, Mybadges, MyBest[1..30] and the box
-// offsets are cleared. Draws no random number.
-void StartGame();
+// The opening of a game, up to the seeding with the date, into a fresh
+// game g: GameEntry, the badge table, the level-start reset, the emptying
+// of the game's lists and the day card; then score, Mybadges and
+// MyBest[1..30] are cleared. Draws no random number.
+void StartGame(Game& g);

@@ -1,5 +1,7 @@
 #include "main/datenav.h"
 
+#include "framework/dates.h"
+
 #include "framework/appstate.h"
 #include "framework/controls.h"
 #include "framework/draw.h"

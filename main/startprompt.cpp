@@ -9,12 +9,12 @@
 #include "framework/keynames.h"
 #include "framework/settings.h"
 #include "game/state.h"
-#include "main/gamecall.h"
+#include "game/play.h"
 #include "main/scorepanel.h"
 #include "main/title.h"
 #include "platform/platform.h"
 
-void (*PlayGameFn)() = RunOneGame;
+void (*PlayGameFn)() = PlayGame;
 
 std::string StartPromptText() {
     return "Press Start (" + KeyName(KeyV[10]) + ") To Begin";

@@ -5,7 +5,7 @@
 
 struct TitleState;
 
-// Runs one game; the game layer's PlayGame once it exists (tests swap it).
+// Runs one game: the game layer's PlayGame (tests swap it).
 extern void (*PlayGameFn)();
 
 std::string StartPromptText();

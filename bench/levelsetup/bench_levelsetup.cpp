@@ -7,7 +7,7 @@
 #include <cstdlib>
 
 #include "framework/dates.h"
-#include "game/levelsetup.h"
+#include "game/setup/levelsetup.h"
 #include "game/state.h"
 
 int main(int argc, char** argv) {
@@ -18,7 +18,8 @@ int main(int argc, char** argv) {
     for (int i = 0; i < days; ++i) {
         ChooseDate(y, m, d);
         const auto t0 = std::chrono::steady_clock::now();
-        SetUpGame();
+        Game g;
+        SetUpGame(g);
         const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
         total += ms;
         if (ms > slowest) {

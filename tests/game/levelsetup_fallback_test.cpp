@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "game/badges.h"
-#include "game/levelsetup.h"
+#include "game/setup/levelsetup.h"
 #include "game/state.h"
 #include "levelsetup_helpers.h"
 #include "platform/platform.h"
@@ -28,19 +28,19 @@ void Craft(const std::vector<Hole>& holes) {
 }
 
 void StartAt(int x, int y) {
-    px = x;
-    py = y;
+    game.px = x;
+    game.py = y;
     grip[1] = pam[CellIndex(x, y)];
 }
 
 // Everything after the start cell, as the set-up runs it.
 void PlaceAll() {
     SetGameTimers();
-    PlaceExit();
-    PlaceClawAndWater();
-    PlaceBadges();
-    PlaceEnemies();
-    PlaceGems();
+    PlaceExit(game);
+    PlaceClawAndWater(game);
+    PlaceBadges(game);
+    PlaceEnemies(game);
+    PlaceGems(game);
 }
 
 int Enemies() {
@@ -53,7 +53,7 @@ TEST(LevelSetupFallback, OneRegionPutsTheExitOnFarDirtWithoutDrawing) {
     Craft({{10, 10, 20, 20}});
     StartAt(15, 15);
     SeedRnd(5150);
-    PlaceExit();
+    PlaceExit(game);
     EXPECT_TRUE(GeneratorAt(5150));
     EXPECT_EQ(LevelFallbacks, FallbackExit);
     EXPECT_EQ(exitx, 255);
@@ -65,7 +65,7 @@ TEST(LevelSetupFallback, OneRegionPutsTheExitOnFarDirtWithoutDrawing) {
 TEST(LevelSetupFallback, TwoRegionsNeedNoExitFallback) {
     Craft({{10, 10, 20, 20}, {100, 100, 104, 104}});
     StartAt(15, 15);
-    PlaceExit();
+    PlaceExit(game);
     EXPECT_EQ(LevelFallbacks, 0);
     EXPECT_GE(exitx, 100);
     EXPECT_LE(exitx, 104);
@@ -77,8 +77,8 @@ TEST(LevelSetupFallback, TwoRegionsNeedNoExitFallback) {
 TEST(LevelSetupFallback, WaterNeverReplacesTheClaw) {
     Craft({{50, 50, 50, 50}, {100, 100, 104, 104}});
     StartAt(50, 50);
-    PlaceExit();
-    PlaceClawAndWater();
+    PlaceExit(game);
+    PlaceClawAndWater(game);
     EXPECT_EQ(levelcells, 26);
     EXPECT_EQ(map[CellIndex(50, 50)], 56);
     EXPECT_EQ(map[CellIndex(51, 50)], 57);  // right of the start cell
@@ -95,7 +95,7 @@ TEST(LevelSetupFallback, ClawAndWaterNeverShareACell) {
         Craft({{50, 50, 51, 50}, {100, 100, 104, 104}});
         StartAt(50, 50);
         SeedRnd(seed);
-        PlaceClawAndWater();
+        PlaceClawAndWater(game);
         const int start = map[CellIndex(50, 50)], beside = map[CellIndex(51, 50)];
         ASSERT_TRUE((start == 56 && beside == 57) || (start == 57 && beside == 56)) << seed;
     }
@@ -132,7 +132,7 @@ TEST(LevelSetupFallback, OutOfReachTakesTheNearestDistance) {
     EXPECT_TRUE(LevelFallbacks & FallbackBadgeReach);
     EXPECT_FALSE(LevelFallbacks & FallbackBadgeRegion);
     EXPECT_EQ(LayoutFault(), "");
-    for (int s = 1; s <= 16; ++s) EXPECT_LT(CellDistance(px, py, BadgeCellX[s], BadgeCellY[s]), 78) << s;
+    for (int s = 1; s <= 16; ++s) EXPECT_LT(CellDistance(game.px, game.py, BadgeCellX[s], BadgeCellY[s]), 78) << s;
 }
 
 // Every empty cell outside the start region is near the start: enemies
@@ -143,7 +143,7 @@ TEST(LevelSetupFallback, EnemiesWithoutAFarCellTakeTheFarthest) {
     levelcells = 80;
     PlayDay = 2;
     SeedRnd(2);
-    PlaceEnemies();
+    PlaceEnemies(game);
     EXPECT_EQ(LevelFallbacks, FallbackEnemyFar);
     ASSERT_EQ(Enemies(), 10);
     baddies.ForEach([](const std::shared_ptr<die>& d) {
@@ -162,7 +162,7 @@ TEST(LevelSetupFallback, EnemiesAreLeftOutWhenAllIsTheStartRegion) {
     levelcells = 80;
     PlayDay = 2;
     SeedRnd(3);
-    PlaceEnemies();
+    PlaceEnemies(game);
     EXPECT_EQ(LevelFallbacks, FallbackEnemySkip);
     EXPECT_EQ(Enemies(), 0);
 }

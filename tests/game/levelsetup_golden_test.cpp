@@ -8,8 +8,8 @@
 
 #include <string>
 
-#include "game/levelsetup.h"
-#include "game/levelsummary.h"
+#include "game/setup/levelsetup.h"
+#include "game/setup/levelsummary.h"
 #include "game/state.h"
 #include "levelsetup_helpers.h"
 #include "platform/platform.h"
@@ -448,14 +448,14 @@ TEST_P(LevelSetupGolden, SummaryIsLocked) {
     ASSERT_EQ(std::sscanf(g.date, "%d-%d-%d", &y, &m, &d), 3);
     ChooseDate(y, m, d);
     SeedRnd(12345);  // draws before the game must not matter
-    SetUpGame();
-    EXPECT_EQ(LevelSummary(), std::string(g.summary).substr(1));
+    SetUpGame(game);
+    EXPECT_EQ(LevelSummary(game), std::string(g.summary).substr(1));
     EXPECT_EQ(LayoutFault(), "");
     // A second game of the same date, whatever drew in between, is the same.
-    const std::string first = LevelSummary();
+    const std::string first = LevelSummary(game);
     for (int i = 0; i < 17; ++i) Rand(1, 100);
-    SetUpGame();
-    EXPECT_EQ(LevelSummary(), first);
+    SetUpGame(game);
+    EXPECT_EQ(LevelSummary(game), first);
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, LevelSetupGolden, ::testing::ValuesIn(kGolden),
@@ -483,20 +483,20 @@ TEST(LevelSetupGolden, WeekdaysAndChristmasAreCovered) {
 // colours.
 TEST(LevelSetupGolden, ChristmasKeepsTheLayoutAndFixesTheColours) {
     ChooseDate(2023, 12, 25);
-    SetUpGame();
+    SetUpGame(game);
     EXPECT_EQ(levelred, 0);
     EXPECT_EQ(levelgreen, 255);
     EXPECT_EQ(levelblue, 0);
-    EXPECT_EQ(tintr, 255);
-    EXPECT_EQ(tintg, 0);
-    EXPECT_EQ(tintb, 0);
-    std::string christmas = LevelSummary();
+    EXPECT_EQ(game.tintr, 255);
+    EXPECT_EQ(game.tintg, 0);
+    EXPECT_EQ(game.tintb, 0);
+    std::string christmas = LevelSummary(game);
     const int code = GameMode;
     MyD = 24;  // same date code and weekday, drawn colours
-    SetUpGame();
+    SetUpGame(game);
     ASSERT_EQ(GameMode, code);
     EXPECT_FALSE(levelred == 0 && levelgreen == 255 && levelblue == 0);
-    std::string plain = LevelSummary();
+    std::string plain = LevelSummary(game);
     // Only the date line differs.
     EXPECT_EQ(christmas.substr(christmas.find('\n')), plain.substr(plain.find('\n')));
 }

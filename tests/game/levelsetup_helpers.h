@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "game/levelgrid.h"
-#include "game/levelsetup.h"
+#include "game/setup/levelgrid.h"
+#include "game/setup/levelsetup.h"
 #include "game/state.h"
 #include "world/cave.h"
 #include "world/records.h"
 #include "world/regions.h"
+
+// The running game the level set-up tests set up and inspect.
+inline Game game;
 
 // A cave of dirt in a rock frame with the given rectangles (x0, y0, x1, y1)
 // emptied and labelled, no enemies, no badge placed and no fallback counted.
@@ -29,9 +32,9 @@ inline void CraftCave(const std::vector<std::array<int, 4>>& holes) {
 // apart, every badge slot 1..16 on a cell of its own that holds its code,
 // no badge on the exit, and each code 51..66 on exactly one cell.
 inline std::string LayoutFault() {
-    if (!InInner(px, py)) return "start off the inner square";
+    if (!InInner(game.px, game.py)) return "start off the inner square";
     if (!InInner(exitx, exity)) return "exit off the inner square";
-    if (exitx == px && exity == py) return "exit on the start cell";
+    if (exitx == game.px && exity == game.py) return "exit on the start cell";
     for (int s = 1; s <= 16; ++s) {
         const int x = BadgeCellX[s], y = BadgeCellY[s];
         if (!InInner(x, y)) return "badge " + std::to_string(s) + " not placed";

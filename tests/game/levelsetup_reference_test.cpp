@@ -10,14 +10,16 @@
 #include <vector>
 
 #include "game/badges.h"
-#include "game/levelgrid.h"
-#include "game/levelsetup.h"
+#include "game/setup/levelgrid.h"
+#include "game/setup/levelsetup.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "world/cave.h"
 #include "world/records.h"
 
 namespace {
+
+Game game;  // the running game the model is compared with
 
 struct Model {
     int32_t state = 4660;
@@ -205,7 +207,7 @@ TEST_P(LevelSetupModel, EveryCellAndDrawAgree) {
     const RefDate t = GetParam();
     ChooseDate(t.y, t.m, t.d);
     SeedRnd(99);  // whatever ran before the game must not matter
-    SetUpGame();
+    SetUpGame(game);
     ASSERT_EQ(LevelFallbacks, 0);
 
     // Wanted distances by slot: default, Tuesday, Saturday columns.
@@ -223,8 +225,8 @@ TEST_P(LevelSetupModel, EveryCellAndDrawAgree) {
     auto model = std::make_unique<Model>();
     model->Run(GameMode, PlayDay, near);
 
-    EXPECT_EQ(px, model->px);
-    EXPECT_EQ(py, model->py);
+    EXPECT_EQ(game.px, model->px);
+    EXPECT_EQ(game.py, model->py);
     EXPECT_EQ(exitx, model->exitx);
     EXPECT_EQ(exity, model->exity);
     EXPECT_EQ(levelcells, model->cells);

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "framework/dates.h"
-#include "game/levelsetup.h"
+#include "game/setup/levelsetup.h"
 #include "game/state.h"
 #include "levelsetup_helpers.h"
 
@@ -32,10 +32,10 @@ TEST_P(LevelSetupSample, EndsWinnable) {
         int y = 0, m = 0, d = 0;
         DateAt(i * (kSpan - 1) / (kDates - 1), y, m, d);
         ChooseDate(y, m, d);
-        SetUpGame();
+        SetUpGame(game);
         const std::string where = std::to_string(y) + "-" + std::to_string(m) + "-" + std::to_string(d);
         ASSERT_EQ(LayoutFault(), "") << where;
-        ASSERT_NE(pam[CellIndex(exitx, exity)], pam[CellIndex(px, py)]) << where;
+        ASSERT_NE(pam[CellIndex(exitx, exity)], pam[CellIndex(game.px, game.py)]) << where;
     }
 }
 

@@ -9,7 +9,7 @@
 
 #include "framework/display.h"
 #include "game/badges.h"
-#include "game/levelsetup.h"
+#include "game/setup/levelsetup.h"
 #include "game/state.h"
 #include "levelsetup_helpers.h"
 #include "platform/platform.h"
@@ -85,10 +85,10 @@ TEST(LevelSetupSteps, StartCellIsEmptyAndLabelsTheStartRegion) {
     ChooseDate(2024, 6, 20);
     SeedLevel();
     BuildCave();
-    PlaceStart();
-    EXPECT_TRUE(InInner(px, py));
-    EXPECT_EQ(map[CellIndex(px, py)], TileEmpty);
-    EXPECT_EQ(grip[1], pam[CellIndex(px, py)]);
+    PlaceStart(game);
+    EXPECT_TRUE(InInner(game.px, game.py));
+    EXPECT_EQ(map[CellIndex(game.px, game.py)], TileEmpty);
+    EXPECT_EQ(grip[1], pam[CellIndex(game.px, game.py)]);
 }
 
 struct ColourCase {
@@ -112,16 +112,16 @@ TEST(LevelSetupSteps, LevelColourCorrections) {
         MyD = 24;
         MyM = 12;
         SeedRnd(seed);
-        DrawLevelColour();
+        DrawLevelColour(game);
         EXPECT_EQ(levelred, c.red);
         EXPECT_EQ(levelgreen, c.green);
         EXPECT_EQ(levelblue, c.blue);
-        EXPECT_EQ(tintr, c.tr);
-        EXPECT_EQ(tintg, c.tg);
+        EXPECT_EQ(game.tintr, c.tr);
+        EXPECT_EQ(game.tintg, c.tg);
         // Backdrop is half the sources: (125, 12, 0) for draws 1, 1, 1.
         if (c.draws[0] == 1) {
-            EXPECT_EQ(tintr / 2, 125);
-            EXPECT_EQ(tintg / 2, 12);
+            EXPECT_EQ(game.tintr / 2, 125);
+            EXPECT_EQ(game.tintg / 2, 12);
             EXPECT_EQ(levelgreen / 4, 62);
             EXPECT_EQ(levelred / 4, 6);
         }
@@ -133,13 +133,13 @@ TEST(LevelSetupSteps, LevelColourCorrections) {
     MyD = 25;
     MyM = 12;
     SeedRnd(777);
-    DrawLevelColour();
+    DrawLevelColour(game);
     EXPECT_EQ(levelred, 0);
     EXPECT_EQ(levelgreen, 255);
     EXPECT_EQ(levelblue, 0);
-    EXPECT_EQ(tintr, 255);
-    EXPECT_EQ(tintg, 0);
-    EXPECT_EQ(tintb, 0);
+    EXPECT_EQ(game.tintr, 255);
+    EXPECT_EQ(game.tintg, 0);
+    EXPECT_EQ(game.tintb, 0);
     RefRng ref(777);
     ref.Steps(6);
     EXPECT_TRUE(GeneratorAt(ref.state));
@@ -162,8 +162,8 @@ TEST(LevelSetupSteps, TimeLimitIsDrawnOnEveryDay) {
 
 
 void StartAt(int x, int y) {
-    px = x;
-    py = y;
+    game.px = x;
+    game.py = y;
     grip[1] = pam[CellIndex(x, y)];
 }
 
@@ -186,8 +186,7 @@ TEST(LevelSetupSteps, EnemyCountHitPointsAndDistances) {
             FlipBadge[9] = FlipBadge[12] = 0;
             levelcells = row[0];
             SeedRnd(4242);
-            PlaceEnemies();
-            EXPECT_EQ(enemycount, row[1]);
+            PlaceEnemies(game);
             ASSERT_EQ(Enemies(), row[1]);
             if (row[1] == 0) {
                 EXPECT_TRUE(GeneratorAt(4242));  // no draw at all
@@ -199,7 +198,7 @@ TEST(LevelSetupSteps, EnemyCountHitPointsAndDistances) {
                 EXPECT_GE(d->t, 1);
                 EXPECT_LE(d->t, 5);
                 EXPECT_EQ(d->hp, hp[d->t][day == 0 ? 1 : 0]);
-                EXPECT_GE(CellDistance(px, py, d->x, d->y), d->t * 25);
+                EXPECT_GE(CellDistance(game.px, game.py, d->x, d->y), d->t * 25);
                 EXPECT_NE(pam[CellIndex(d->x, d->y)], grip[1]);
                 EXPECT_EQ(map[CellIndex(d->x, d->y)], TileEmpty);
             });
@@ -211,9 +210,10 @@ TEST(LevelSetupSteps, EnemyCountHitPointsAndDistances) {
     StartAt(4, 4);
     PlayDay = 0;
     for (const auto& row : {std::array<int, 2>{5, 1}, {9, 1}, {10, 2}}) {
+        EmptyList(baddies, bad);
         levelcells = row[0];
-        PlaceEnemies();
-        EXPECT_EQ(enemycount, row[1]);
+        PlaceEnemies(game);
+        EXPECT_EQ(Enemies(), row[1]);
     }
 }
 
@@ -225,7 +225,7 @@ TEST(LevelSetupSteps, GemTriesFollowTheCountAndTheDay) {
         PlayDay = day;
         levelcells = 15;  // 1 try, 3 on a Thursday
         SeedRnd(99);
-        PlaceGems();
+        PlaceGems(game);
         int outside = 0, inside = 0;
         for (int i = 0; i < CaveCells; ++i) {
             if (map[i] != TileGem) continue;
@@ -260,7 +260,7 @@ TEST(LevelSetupSteps, BadgeBandWidensAndFallsBackTo140) {
     grip[4] = pam[CellIndex(250, 250)];
     for (const auto& s : spots) ASSERT_EQ(CellDistance(5, 5, s[0], s[1]), 138);
     SeedRnd(606);
-    PlaceBadges();
+    const int want = PlaceBadges(game);
     EXPECT_EQ(LevelFallbacks, 0);
     EXPECT_EQ(want, 140);  // slot 16, a Cornerstone, was taken at 140
     for (int s = 1; s <= 16; ++s) {
@@ -273,19 +273,19 @@ TEST(LevelSetupSteps, BadgeBandWidensAndFallsBackTo140) {
 TEST(LevelSetupSteps, StartOfPlayValues) {
     ChooseDate(2024, 6, 21);
     telex = 5;
-    health = power = 3;
+    game.health = game.power = 3;
     redomap = 0;
-    pulse = 9;
-    SetUpGame();
-    EXPECT_EQ(health, 100);
-    EXPECT_EQ(power, 100);
+    game.pulse = 9;
+    SetUpGame(game);
+    EXPECT_EQ(game.health, 100);
+    EXPECT_EQ(game.power, 100);
     EXPECT_EQ(redomap, 1);
-    EXPECT_EQ(pulse, 0);
+    EXPECT_EQ(game.pulse, 0);
     EXPECT_EQ(telex, -1);
-    EXPECT_EQ(ox, 0);
-    EXPECT_EQ(oy, 0);
-    EXPECT_FLOAT_EQ(targetx, static_cast<float>(px * 64 - JScrw / 2));
-    EXPECT_FLOAT_EQ(targety, static_cast<float>(py * 64 - JScrh / 2));
+    EXPECT_EQ(game.ox, 0);
+    EXPECT_EQ(game.oy, 0);
+    EXPECT_FLOAT_EQ(game.targetx, static_cast<float>(game.px * 64 - JScrw / 2));
+    EXPECT_FLOAT_EQ(game.targety, static_cast<float>(game.py * 64 - JScrh / 2));
     EXPECT_EQ(LayoutFault(), "");
 }
 

@@ -7,7 +7,7 @@
 
 #include "framework/display.h"
 #include "game/badges.h"
-#include "game/reset.h"
+#include "game/setup/reset.h"
 #include "game/state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -15,17 +15,14 @@
 
 namespace {
 
+Game game;  // the running game each test opens
+
 TEST(GameEntry, ClearsFlagsAndChoosesTheDarkness) {
     for (int day = 0; day < 7; ++day) {
         for (int i = 0; i < 65; ++i) {
             GotBadge[i] = 1;
             FlipBadge[i] = 1;
         }
-        px = 12;
-        py = 34;
-        tintb = 200;
-        tintr = 77;
-        distance = 99;
         IsDark = day == 6 ? 0 : 2;  // the previous game's darkness
         PlayDay = day;
         SeedRnd(4321);
@@ -35,11 +32,6 @@ TEST(GameEntry, ClearsFlagsAndChoosesTheDarkness) {
             ASSERT_EQ(GotBadge[i], 0) << i;
             ASSERT_EQ(FlipBadge[i], 0) << i;
         }
-        EXPECT_EQ(px, 0);
-        EXPECT_EQ(py, 0);
-        EXPECT_EQ(tintb, 0);
-        EXPECT_EQ(distance, 0);
-        EXPECT_EQ(tintr, 77);  // set later, by the level colours
         EXPECT_EQ(IsDark, day == 6 ? 2 : 0) << "weekday " << day;
     }
 }
@@ -87,9 +79,9 @@ void LeaveAPreviousGame() {
     combocount = 7;
     mapsize = 960;
     pams = 12345;
-    gameover = 99;
-    ox = 20;
-    oy = -8;
+    game.endcode = EndQuit;
+    game.ox = 20;
+    game.oy = -8;
     bashed = 11;
     exits = 9;
     exitt = 4;
@@ -103,7 +95,7 @@ TEST_F(GameStart, LeavesOnlyTheDayCard) {
         std::weak_ptr<lash> oldCard = splash.First();
         PlayDay = day;
         SeedRnd(2231409);
-        StartGame();
+        StartGame(game);
         EXPECT_TRUE(GeneratorAt(2231409));
 
         ASSERT_EQ(splash.Count(), 1u);
@@ -129,9 +121,9 @@ TEST_F(GameStart, LeavesOnlyTheDayCard) {
         EXPECT_EQ(combocount, 0);
         EXPECT_EQ(mapsize, 256);
         EXPECT_EQ(pams, 0);
-        EXPECT_EQ(gameover, 0);
-        EXPECT_EQ(ox, 0);
-        EXPECT_EQ(oy, 0);
+        EXPECT_EQ(game.endcode, EndRunning);
+        EXPECT_EQ(game.ox, 0);
+        EXPECT_EQ(game.oy, 0);
         // Not reset from game to game.
         EXPECT_EQ(bashed, 11);
         EXPECT_EQ(exits, 9);
@@ -143,7 +135,7 @@ TEST_F(GameStart, LeavesOnlyTheDayCard) {
 }
 
 TEST_F(GameStart, PointerGoesJustBeyondTheScreen) {
-    StartGame();
+    StartGame(game);
     // 800 x 600 window, virtual 1280 x 960: window pixel (800, 600).
     EXPECT_EQ(MouseX(), 800);
     EXPECT_EQ(MouseY(), 600);
@@ -166,7 +158,7 @@ TEST_F(GameStart, EmptyingLeavesAFreshCardOutsideTheList) {
     EXPECT_EQ(sp->t, 0.0f);
     EXPECT_EQ(sp->b, 0.0f);
     EXPECT_TRUE(splash.Empty());
-    AddDayCard();
+    AddDayCard(game);
     EXPECT_EQ(splash.Count(), 1u);
 }
 
@@ -177,7 +169,7 @@ TEST_F(GameStart, FirstGameOfARun) {
     sp.reset();
     bul.reset();
     PlayDay = 4;
-    StartGame();
+    StartGame(game);
     ASSERT_EQ(splash.Count(), 1u);
     EXPECT_EQ(splash.First()->b, 34.0f);
 }

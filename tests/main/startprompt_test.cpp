@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "framework/dates.h"
 #include "framework/appstate.h"
 #include "framework/display.h"
 #include "framework/frame.h"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "framework/dates.h"
 #include "framework/appstate.h"
 #include "framework/display.h"
 #include "framework/frame.h"

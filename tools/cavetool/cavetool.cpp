@@ -1,7 +1,7 @@
 // cavetool FIRST [LAST] [--png PATH] [--jobs N] [--fallbacks-only] [--quiet]
 //
 // Runs the level set-up of the date FIRST (YYYY-MM-DD), or of every date
-// from FIRST to LAST, and prints each date's summary (game/levelsummary.h)
+// from FIRST to LAST, and prints each date's summary (game/setup/levelsummary.h)
 // in date order. --png writes the cave as a picture, one pixel per cell
 // coloured by tile code (start white, exit red); for a range PATH is a
 // folder that receives YYYY-MM-DD.png per date. A range runs in N worker
@@ -23,9 +23,9 @@
 
 #include "framework/appstate.h"
 #include "framework/dates.h"
-#include "game/levelgrid.h"
-#include "game/levelsetup.h"
-#include "game/levelsummary.h"
+#include "game/setup/levelgrid.h"
+#include "game/setup/levelsetup.h"
+#include "game/setup/levelsummary.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "world/cave.h"
@@ -82,7 +82,7 @@ void TileColour(int code, uint8_t* p) {
     p[3] = 255;
 }
 
-bool WritePicture(const std::string& path) {
+bool WritePicture(const std::string& path, const Game& g) {
     const int pm = CreatePixmap(CaveLast + 1, CaveLast + 1);
     uint8_t* px0 = PixmapPixels(pm);
     if (!px0) return false;
@@ -95,7 +95,7 @@ bool WritePicture(const std::string& path) {
         p[0] = r; p[1] = g; p[2] = b;
     };
     mark(exitx, exity, 255, 0, 0);
-    mark(px, py, 255, 255, 255);
+    mark(g.px, g.py, 255, 255, 255);
     const bool ok = SavePixmapPNG(pm, path, 9) != 0;
     FreePixmap(pm);
     return ok;
@@ -106,14 +106,15 @@ bool WritePicture(const std::string& path) {
 std::string RunDate(const Date& t, const std::string& png, bool range, int& fallbacks, double& ms) {
     ChooseDate(t.y, t.m, t.d);
     const auto t0 = std::chrono::steady_clock::now();
-    SetUpGame();
+    Game g;
+    SetUpGame(g);
     ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
     fallbacks = LevelFallbacks;
     if (!png.empty()) {
         const std::string path = range ? png + "/" + DateName(t) + ".png" : png;
-        if (!WritePicture(path)) std::fprintf(stderr, "cavetool: cannot write %s\n", path.c_str());
+        if (!WritePicture(path, g)) std::fprintf(stderr, "cavetool: cannot write %s\n", path.c_str());
     }
-    return LevelSummary();
+    return LevelSummary(g);
 }
 
 // Shared between the workers: the next chunk to take, and where each

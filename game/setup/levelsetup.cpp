@@ -1,10 +1,11 @@
-#include "game/levelsetup.h"
+#include "game/setup/levelsetup.h"
 
 #include <cmath>
 
+#include "framework/dates.h"
 #include "framework/frame.h"
 #include "framework/sfx.h"
-#include "game/levelgrid.h"
+#include "game/setup/levelgrid.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "world/carve.h"
@@ -33,8 +34,6 @@ int CellDistance(int x1, int y1, int x2, int y2) {
     return static_cast<int>(Sqr(static_cast<double>(dx * dx + dy * dy)));
 }
 
-int DateCode(int year, int month, int day) { return year * 370 + month * 32 + day; }
-
 int WeekdayOf(int year, int month, int day) {
     // Days since 1 January 1970 (a Thursday), proleptic Gregorian.
     const int y = year - (month <= 2 ? 1 : 0);
@@ -50,7 +49,7 @@ void ChooseDate(int year, int month, int day) {
     MyY = year;
     MyM = month;
     MyD = day;
-    GameMode = DateCode(year, month, day);
+    GameMode = DateCode(day, month, year);
     PlayDay = WeekdayOf(year, month, day);
 }
 
@@ -63,15 +62,15 @@ void BuildCave() {
     GetPam();
 }
 
-void PlaceStart() {
+void PlaceStart(Game& g) {
     // The carving always leaves empty cells, so this search ends.
     findgap();
-    px = mx;
-    py = my;
-    grip[1] = pam[CellIndex(px, py)];
+    g.px = mx;
+    g.py = my;
+    grip[1] = pam[CellIndex(g.px, g.py)];
 }
 
-void DrawLevelColour() {
+void DrawLevelColour(Game& g) {
     levelred = Rand(1, 10) * 25;
     levelgreen = Rand(1, 10) * 25;
     levelblue = Rand(1, 10) * 25;
@@ -80,16 +79,17 @@ void DrawLevelColour() {
         levelred = 100;
         levelblue = 100;
     }
-    tintr = levelgreen;
-    tintg = levelblue;
+    g.tintr = levelgreen;
+    g.tintg = levelblue;
+    g.tintb = 0;
     // Christmas Day has colours of its own; the draws above are still made.
     if (MyD == 25 && MyM == 12) {
         levelred = 0;
         levelgreen = 255;
         levelblue = 0;
-        tintr = 255;
-        tintg = 0;
-        tintb = 0;
+        g.tintr = 255;
+        g.tintg = 0;
+        g.tintb = 0;
     }
 }
 
@@ -100,7 +100,7 @@ void SetGameTimers() {
     endoftime = (20 + 5 * r) * 60 * 1000;
 }
 
-void LevelSetup() {
+void LevelSetup(Game& g) {
     LevelFallbacks = 0;
     for (int s = 0; s <= 16; ++s) {
         BadgeCellX[s] = 0;
@@ -108,18 +108,18 @@ void LevelSetup() {
     }
     SeedLevel();
     BuildCave();
-    PlaceStart();
-    DrawLevelColour();
+    PlaceStart(g);
+    DrawLevelColour(g);
     SetGameTimers();
-    PlaceExit();
-    PlaceClawAndWater();
-    PlaceBadges();
-    PlaceEnemies();
-    PlaceGems();
-    StartOfPlay();
+    PlaceExit(g);
+    PlaceClawAndWater(g);
+    PlaceBadges(g);
+    PlaceEnemies(g);
+    PlaceGems(g);
+    StartOfPlay(g);
 }
 
-void SetUpGame() {
-    StartGame();
-    LevelSetup();
+void SetUpGame(Game& g) {
+    StartGame(g);
+    LevelSetup(g);
 }

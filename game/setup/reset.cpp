@@ -1,4 +1,4 @@
-#include "game/reset.h"
+#include "game/setup/reset.h"
 
 #include "framework/display.h"
 #include "game/state.h"
@@ -22,10 +22,10 @@ void EmptyGameLists() {
     sp = std::make_shared<lash>();
 }
 
-void AddDayCard() {
+void AddDayCard(const Game& g) {
     if (!sp) sp = std::make_shared<lash>();
-    sp->x = px * 64;
-    sp->y = py * 64;
+    sp->x = g.px * 64;
+    sp->y = g.py * 64;
     sp->t = 1;
     sp->b = static_cast<float>(PlayDay + 30);
     ListAddLast(splash, sp);

@@ -3,8 +3,8 @@
 
 #include "framework/appstate.h"
 #include "framework/frame.h"
-#include "game/levelgrid.h"
-#include "game/levelsetup.h"
+#include "game/setup/levelgrid.h"
+#include "game/setup/levelsetup.h"
 #include "game/state.h"
 #include "platform/list.h"
 #include "platform/platform.h"
@@ -19,17 +19,18 @@ constexpr int kHitPoints[6][2] = {{0, 0}, {2, 5}, {5, 10}, {10, 20}, {15, 35}, {
 
 }  // namespace
 
-void PlaceEnemies() {
+void PlaceEnemies(const Game& g) {
+    const int px = g.px, py = g.py;
     const int divisor = PlayDay == 0 ? 5 : 8;
-    enemycount = levelcells / divisor;
-    const int start = StartLabel();
+    const int enemycount = levelcells / divisor;
+    const int start = StartLabel(g);
 
     // The placement changes no cell, so one scan tells every search whether
     // it can end: the farthest empty cell outside the start region.
     int farX = 0, farY = 0;
     const bool anyOutside = BestCell(
         TileEmpty, [&](int x, int y) { return pam[CellIndex(x, y)] != start; },
-        [](int x, int y) { return -static_cast<long>(CellDistance(px, py, x, y)); }, farX, farY);
+        [&](int x, int y) { return -static_cast<long>(CellDistance(px, py, x, y)); }, farX, farY);
     const int farthest = anyOutside ? CellDistance(px, py, farX, farY) : -1;
 
     for (int n = 1; n <= enemycount; ++n) {
@@ -39,7 +40,7 @@ void PlaceEnemies() {
         if (farthest >= t * 25) {
             for (;;) {
                 findgap();
-                distance = CellDistance(px, py, mx, my);
+                const int distance = CellDistance(px, py, mx, my);
                 if (distance >= t * 25 && pam[CellIndex(mx, my)] != start) break;
             }
         } else if (anyOutside) {

@@ -5,4 +5,6 @@
 
 #include <string>
 
-std::string LevelSummary();
+#include "game/game.h"
+
+std::string LevelSummary(const Game& g);

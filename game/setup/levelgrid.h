@@ -4,8 +4,10 @@
 
 #include <functional>
 
-// The start region's label: pam at the start cell (px, py).
-int StartLabel();
+#include "game/game.h"
+
+// The start region's label: pam at the start cell (g.px, g.py).
+int StartLabel(const Game& g);
 
 // Number of empty cells (code 0) of the inner square that `accept` takes.
 int CountEmptyWhere(const std::function<bool(int x, int y)>& accept);

@@ -1,7 +1,7 @@
 // The exit, the empty-cell count and the Claw and Water badges.
 #include "framework/frame.h"
-#include "game/levelgrid.h"
-#include "game/levelsetup.h"
+#include "game/setup/levelgrid.h"
+#include "game/setup/levelsetup.h"
 #include "game/state.h"
 #include "world/cave.h"
 #include "world/queries.h"
@@ -21,7 +21,7 @@ void RecordBadge(int slot, int x, int y) {
 // (breadth first, neighbours right, left, down, up); in a start region of
 // that one cell, to the first of those neighbours that holds dirt. Neither
 // the Claw nor anything else is overwritten.
-void PlaceWaterBesideClaw() {
+void PlaceWaterBesideClaw(int px, int py) {
     static int queue[CaveCells];
     static unsigned char seen[CaveCells];
     constexpr int kDx[4] = {1, -1, 0, 0};
@@ -61,8 +61,9 @@ void PlaceWaterBesideClaw() {
 
 }  // namespace
 
-void PlaceExit() {
-    const int start = StartLabel();
+void PlaceExit(const Game& g) {
+    const int px = g.px, py = g.py;
+    const int start = StartLabel(g);
     if (AnyEmptyWhere([&](int x, int y) { return pam[CellIndex(x, y)] != start; })) {
         do {
             findgap();
@@ -72,8 +73,8 @@ void PlaceExit() {
         // cell farthest from the start cell (the box digs its way there);
         // in a cave without dirt, to the farthest inner cell.
         LevelFallbacks |= FallbackExit;
-        auto far = [](int x, int y) { return -static_cast<long>(CellDistance(px, py, x, y)); };
-        auto notStart = [](int x, int y) { return x != px || y != py; };
+        auto far = [&](int x, int y) { return -static_cast<long>(CellDistance(px, py, x, y)); };
+        auto notStart = [&](int x, int y) { return x != px || y != py; };
         if (!BestCell(TileDirt, notStart, far, mx, my)) BestCell(-1, notStart, far, mx, my);
     }
     exitx = mx;
@@ -81,7 +82,8 @@ void PlaceExit() {
     grip[4] = pam[CellIndex(mx, my)];
 }
 
-void PlaceClawAndWater() {
+void PlaceClawAndWater(const Game& g) {
+    const int px = g.px, py = g.py;
     levelcells = 0;
     for (int x = 0; x <= CaveLast; ++x)
         for (int y = 0; y <= CaveLast; ++y)
@@ -98,7 +100,7 @@ void PlaceClawAndWater() {
         // Only when the Claw lies on the start cell and this walk never left
         // it: laying Water there would lose the Claw.
         LevelFallbacks |= FallbackWater;
-        PlaceWaterBesideClaw();
+        PlaceWaterBesideClaw(px, py);
         return;
     }
     map[CellIndex(mx, my)] = kWaterCode;

@@ -4,8 +4,8 @@
 
 #include "framework/frame.h"
 #include "game/badges.h"
-#include "game/levelgrid.h"
-#include "game/levelsetup.h"
+#include "game/setup/levelgrid.h"
+#include "game/setup/levelsetup.h"
 #include "game/state.h"
 #include "world/cave.h"
 #include "world/queries.h"
@@ -46,7 +46,7 @@ bool Taken(int label, int e) {
 // distance is nearest to the slot's entry; with no free region left, the
 // dirt cell nearest to that distance (not the exit's), where the box digs
 // for it. Ties go to the first cell of the column-by-column scan.
-bool FallbackBadgeCell(int entry, int e, int& bx, int& by) {
+bool FallbackBadgeCell(int px, int py, int entry, int e, int& bx, int& by) {
     auto offEntry = [&](int x, int y) {
         return static_cast<long>(std::abs(CellDistance(px, py, x, y) - entry));
     };
@@ -63,9 +63,11 @@ bool FallbackBadgeCell(int entry, int e, int& bx, int& by) {
 
 }  // namespace
 
-void PlaceBadges() {
-    want = 10;
-    misses = 0;
+int PlaceBadges(const Game& g) {
+    const int px = g.px, py = g.py;
+    // The wanted distance and the miss count carry over from slot to slot.
+    int want = 10;
+    int misses = 0;
     int e = 4;
     for (int m = 1; m <= 16; ++m) {
         if (foundnear[m] > 0) want = foundnear[m];
@@ -86,7 +88,7 @@ void PlaceBadges() {
                 findgap();
                 bool reject = Taken(pam[CellIndex(mx, my)], e);
                 if (byDistance) {
-                    distance = CellDistance(px, py, mx, my);
+                    const int distance = CellDistance(px, py, mx, my);
                     if (distance < want - 2 || distance > want + 2) {
                         reject = true;
                         ++misses;
@@ -101,7 +103,7 @@ void PlaceBadges() {
             }
             bx = mx;
             by = my;
-        } else if (FallbackBadgeCell(entry, e, bx, by)) {
+        } else if (FallbackBadgeCell(px, py, entry, e, bx, by)) {
             mx = bx;
             my = by;
         } else {
@@ -113,4 +115,5 @@ void PlaceBadges() {
         BadgeCellX[m] = bx;
         BadgeCellY[m] = by;
     }
+    return want;
 }

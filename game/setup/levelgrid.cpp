@@ -1,11 +1,11 @@
-#include "game/levelgrid.h"
+#include "game/setup/levelgrid.h"
 
 #include "game/state.h"
 #include "world/cave.h"
 
 int BadgeCellX[17], BadgeCellY[17];
 
-int StartLabel() { return PamAt(px, py); }
+int StartLabel(const Game& g) { return PamAt(g.px, g.py); }
 
 int CountEmptyWhere(const std::function<bool(int x, int y)>& accept) {
     int n = 0;

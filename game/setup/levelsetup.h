@@ -13,6 +13,8 @@
 
 #include <string>
 
+#include "game/game.h"
+
 // Number of empty cells counted after the exit is placed (before any
 // badge); the enemy count and the gem tries divide it.
 extern int levelcells;
@@ -35,26 +37,24 @@ std::string LevelFallbackNames(int flags);
 // The steps, in the order LevelSetup runs them.
 void SeedLevel();          // SeedRnd(GameMode * 3)
 void BuildCave();          // frame, 289 pockets, weekday erosion, region labels
-void PlaceStart();         // findgap: px, py; grip[1]
-void DrawLevelColour();    // levelred/green/blue, tintr/g/b (25 December fixed)
-void SetGameTimers();      // start sound, countdown, endoftime
-void PlaceExit();          // exitx, exity, grip[4]
-void PlaceClawAndWater();  // levelcells; slots 6 and 7 by walks from the start
-void PlaceBadges();        // slots 1..5, 8..16, grip[5..18]
-void PlaceEnemies();       // baddies, FlipBadge[9], FlipBadge[12]
-void PlaceGems();          // the scatter, then five gems in the start region
-void StartOfPlay();        // health, power, camera, redomap, pulse, telex, GameStart
+void PlaceStart(Game& g);         // findgap: g.px, g.py; grip[1]
+void DrawLevelColour(Game& g);    // levelred/green/blue, g.tintr/g/b (25 December fixed)
+void SetGameTimers();             // start sound, countdown, endoftime
+void PlaceExit(const Game& g);    // exitx, exity, grip[4]
+void PlaceClawAndWater(const Game& g);  // levelcells; slots 6 and 7 by walks from the start
+int PlaceBadges(const Game& g);   // slots 1..5, 8..16, grip[5..18]; the last wanted distance
+void PlaceEnemies(const Game& g); // baddies, FlipBadge[9], FlipBadge[12]
+void PlaceGems(const Game& g);    // the scatter, then five gems in the start region
+void StartOfPlay(Game& g);        // health, power, camera, redomap, pulse, telex, GameStart
 
 // The whole set-up after StartGame (game/state.h): SeedLevel .. StartOfPlay.
-void LevelSetup();
+void LevelSetup(Game& g);
 // StartGame, then LevelSetup: a game's opening as PlayGame runs it.
-void SetUpGame();
+void SetUpGame(Game& g);
 
 // Helpers of the set-up (no draws).
 // Int(Sqr(dx * dx + dy * dy)): the whole-tile distance between two cells.
 int CellDistance(int x1, int y1, int x2, int y2);
-// Date code of a date: year * 370 + month * 32 + day.
-int DateCode(int year, int month, int day);
 // Weekday index of a Gregorian date: 0 Monday .. 6 Sunday.
 int WeekdayOf(int year, int month, int day);
 // Sets the chosen date (MyD, MyM, MyY, GameMode, PlayDay) as the title

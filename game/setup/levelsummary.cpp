@@ -1,10 +1,10 @@
-#include "game/levelsummary.h"
+#include "game/setup/levelsummary.h"
 
 #include <cstdio>
 #include <memory>
 
-#include "game/levelgrid.h"
-#include "game/levelsetup.h"
+#include "game/setup/levelgrid.h"
+#include "game/setup/levelsetup.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "world/cave.h"
@@ -21,14 +21,14 @@ void Line(std::string& out, const char* fmt, int a, int b = 0, int c = 0) {
 
 }  // namespace
 
-std::string LevelSummary() {
+std::string LevelSummary(const Game& g) {
     std::string out;
     char date[48];
     std::snprintf(date, sizeof date, "date %04d-%02d-%02d", MyY, MyM, MyD);
     out += date;
     out += '\n';
     Line(out, "gamemode %d", GameMode);
-    Line(out, "start %d %d", px, py);
+    Line(out, "start %d %d", g.px, g.py);
     Line(out, "exit %d %d", exitx, exity);
     Line(out, "empty %d", levelcells);
     for (int s = 1; s <= 16; ++s) Line(out, "badge %d %d %d", s, BadgeCellX[s], BadgeCellY[s]);

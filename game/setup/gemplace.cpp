@@ -2,15 +2,15 @@
 #include "framework/appstate.h"
 #include "framework/display.h"
 #include "framework/frame.h"
-#include "game/levelgrid.h"
-#include "game/levelsetup.h"
+#include "game/setup/levelgrid.h"
+#include "game/setup/levelsetup.h"
 #include "game/state.h"
 #include "world/cave.h"
 #include "world/images.h"
 #include "world/queries.h"
 
-void PlaceGems() {
-    const int start = StartLabel();
+void PlaceGems(const Game& g) {
+    const int start = StartLabel(g);
     const int divisor = PlayDay == 3 ? 4 : 8;
     const int tries = levelcells / divisor;
     for (int i = 1; i <= tries; ++i) {
@@ -41,15 +41,15 @@ void PlaceGems() {
     }
 }
 
-void StartOfPlay() {
-    health = 100;
-    power = 100;
-    targety = static_cast<float>(py * 64 + oy - JScrh / 2);
-    scry = targety;
-    targetx = static_cast<float>(px * 64 + ox - JScrw / 2);
-    scrx = targetx;
+void StartOfPlay(Game& g) {
+    g.health = 100;
+    g.power = 100;
+    g.targety = static_cast<float>(g.py * 64 + g.oy - JScrh / 2);
+    scry = g.targety;
+    g.targetx = static_cast<float>(g.px * 64 + g.ox - JScrw / 2);
+    scrx = g.targetx;
     redomap = 1;
-    pulse = 0;
+    g.pulse = 0;
     telex = -1;
     GameStart = MMillisecs();
 }

@@ -1,0 +1,3 @@
+#include "game/frame/attracted.h"
+
+void AttractedGemStep(Game& g) { (void)g; }

@@ -1,0 +1,3 @@
+#include "game/frame/cards.h"
+
+void CardStep(Game& g) { (void)g; }

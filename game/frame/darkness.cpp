@@ -1,0 +1,3 @@
+#include "game/frame/darkness.h"
+
+void DrawDarkness(Game& g) { (void)g; }

@@ -1,0 +1,3 @@
+#include "game/frame/enemies.h"
+
+void EnemyStep(Game& g) { (void)g; }

@@ -1,0 +1,3 @@
+#include "game/frame/framestart.h"
+
+void FrameStart(Game& g) { (void)g; }

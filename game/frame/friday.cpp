@@ -1,0 +1,3 @@
+#include "game/frame/friday.h"
+
+void FridayTimeLimit(Game& g) { (void)g; }

@@ -1,0 +1,3 @@
+#include "game/frame/hud.h"
+
+void HudStep(Game& g) { (void)g; }

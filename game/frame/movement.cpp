@@ -1,0 +1,3 @@
+#include "game/frame/movement.h"
+
+void MovementStep(Game& g) { (void)g; }

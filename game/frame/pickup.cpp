@@ -1,0 +1,3 @@
+#include "game/frame/pickup.h"
+
+void PickUpStep(Game& g) { (void)g; }

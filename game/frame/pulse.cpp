@@ -1,0 +1,3 @@
+#include "game/frame/pulse.h"
+
+void PulseStep(Game& g) { (void)g; }

@@ -1,0 +1,3 @@
+#include "game/frame/teleport.h"
+
+void TeleportStep(Game& g) { (void)g; }

@@ -1,0 +1,3 @@
+#include "game/frame/tiles.h"
+
+void DrawCaveTiles(Game& g) { (void)g; }

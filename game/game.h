@@ -1,0 +1,27 @@
+// The values of one running game: the box, its limits and the working values
+// the frame steps share. PlayGame makes a fresh one for each game, the level
+// set-up fills it, and every frame step is handed it. Values that live for
+// the whole program (the camera, `bashed`, GotBadge, the lists, the grids)
+// stay in their own modules.
+#pragma once
+
+struct Game {
+    // The box.
+    int px = 0, py = 0;          // its tile (1..255)
+    int ox = 0, oy = 0;          // pixel offset within a move: a multiple of 4 in -60..60
+    int power = 0, health = 0;   // 100 each when play begins
+    int powermax = 100;          // power cap of this frame: 100, 150 with Stamina
+    int healthmax = 100;         // health cap of this frame: 100, 150 with Healing
+
+    // The camera target: the camera position that shows the box's top-left
+    // corner at the centre of the virtual screen.
+    float targetx = 0, targety = 0;
+
+    // Tile tint of the level (set by the level set-up, fixed during play).
+    int tintr = 0, tintg = 0, tintb = 0;
+
+    int pulse = 0;               // radius of the running attraction pulse; 0 none
+
+    int endcode = 0;             // one of GameEnd (game/state.h); the loop runs while EndRunning
+    int frame = 0;               // frames played, 1 for the first frame of the loop
+};

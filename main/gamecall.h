@@ -1,4 +1,0 @@
-// The call that runs one whole game from the title screen.
-#pragma once
-
-void RunOneGame();
