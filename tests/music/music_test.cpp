@@ -253,18 +253,89 @@ TEST_F(MusicFolder, RowsAndSectionLength) {
     EXPECT_EQ(OSVM_PatternAt, 1);           // new section
 }
 
-TEST_F(MusicFolder, UnplayableSongsAreRefusedAndMissingOnesStopPlayback) {
+TEST_F(MusicFolder, UnplayableSongsAreRefusedAndStopPlayback) {
     WriteAllSamples();
     Write("ok.ini", kSong);
     Write("nodrums.ini", "[BASS]\n\"q\"\n[MELODY]\n\"q\"\n[ACCOMPANY]\n\"q\"\n");
     Write("emptyline.ini", "[DRUMS]\n\"1\"\n[BASS]\n\"\"\n[MELODY]\n\"q\"\n[ACCOMPANY]\n\"q\"\n");
     OSVM_Load();
-    for (const char* bad : {"nodrums", "emptyline", "missing"}) {
+    for (const char* bad : {"nodrums", "emptyline"}) {
         OSVM_NewSong("ok", 1, 100);
         ASSERT_EQ(OSVM_Playing, 1);
         OSVM_NewSong(bad, 1, 100);
         EXPECT_EQ(OSVM_Playing, 0) << bad;
         EXPECT_EQ(OSVM_Play(), 0);
+    }
+}
+
+// A song name with no song file (nothing there, or a folder of that name)
+// clears the line counts and stretch modes and nothing else: the song that
+// plays goes on with its current section, row after row.
+TEST_F(MusicFolder, MissingSongFileLeavesThePlayingSongPlaying) {
+    WriteAllSamples();
+    Write("ok.ini", kSong);
+    fs::create_directories(dir_ / "music" / "folder.ini");
+    OSVM_Load();
+    for (const char* missing : {"missing", "folder"}) {
+        SCOPED_TRACE(missing);
+        headless::SetTime(0);
+        OSVM_NewSong("ok", 1, 200);  // 100 ms rows
+        ASSERT_EQ(OSVM_Playing, 1);
+        ASSERT_EQ(OSVM_Stretch[0], 0);
+        for (int r = 0; r < 5; ++r) {
+            headless::SetTime(251 + 100 * r);
+            OSVM_Play();
+        }
+        OSVM_Pan(0.5f);
+        for (int t = 0; t < 5; ++t) OSVM_Mute[t] = 0;
+        const int beatAt = OSVM_BeatAt, row = OSVM_RowAt, songAt = OSVM_SongAt, patternAt = OSVM_PatternAt;
+        const int seed = OSVM_SongSeed, tempo = OSVM_Tempo, rnd = RndSeed();
+        const std::string chord = OSVM_Chord, bass = OSVM_BassBeat;
+        const std::vector<float> pattern(OSVM_Pattern, OSVM_Pattern + 350);
+        const std::vector<std::string> lines(OSVM_Set, OSVM_Set + 5000);
+
+        OSVM_NewSong(missing, 2, 500);
+        EXPECT_EQ(OSVM_Playing, 1);
+        for (int s = 0; s < 5; ++s) {
+            EXPECT_EQ(OSVM_Many[s], 0);
+            EXPECT_EQ(OSVM_Stretch[s], -1);
+        }
+        EXPECT_EQ(OSVM_BeatAt, beatAt);
+        EXPECT_EQ(OSVM_RowAt, row);
+        EXPECT_EQ(OSVM_SongAt, songAt);
+        EXPECT_EQ(OSVM_PatternAt, patternAt);
+        EXPECT_EQ(OSVM_SongSeed, seed);
+        EXPECT_EQ(OSVM_Tempo, tempo);
+        EXPECT_EQ(RndSeed(), rnd);
+        EXPECT_FLOAT_EQ(OSVM_StereoSeperation, 0.5f);
+        EXPECT_EQ(OSVM_Chord, chord);
+        EXPECT_EQ(OSVM_BassBeat, bass);
+        EXPECT_EQ(std::vector<float>(OSVM_Pattern, OSVM_Pattern + 350), pattern);
+        EXPECT_EQ(std::vector<std::string>(OSVM_Set, OSVM_Set + 5000), lines);
+
+        // The rows go on from the same pattern, with the pan set before.
+        headless::ClearAudio();
+        for (int r = row + 1; r < 64; ++r) {
+            headless::SetTime(251 + 100 * r);
+            OSVM_Play();
+            ASSERT_EQ(OSVM_RowAt, r);
+        }
+        EXPECT_EQ(OSVM_SongAt, songAt);
+        int pans = 0;
+        for (auto& c : headless::AudioLog()) {
+            if (c.op != "pan") continue;
+            ++pans;
+            EXPECT_FLOAT_EQ(std::abs(c.value), 0.5f);
+        }
+        EXPECT_GT(pans, 0);
+        // Past the section's end it draws from line sets without lines and
+        // keeps going.
+        for (int r = 0; r < 3 * 64; ++r) {
+            headless::AdvanceTime(100);
+            OSVM_Play();
+        }
+        EXPECT_EQ(OSVM_Playing, 1);
+        EXPECT_EQ(OSVM_SongAt, songAt + 3);
     }
 }
 
