@@ -25,10 +25,12 @@ bool TrackPlays(int t, int phase) {
 }
 
 void StartNote(int t, int sound, float rate, bool setPan, float pan, float volume) {
-    // A slot without a sample, or a pitch the mixer cannot play, is a rest.
+    // A slot without a sample is a rest.
     if (sound == 0) return;
-    if (t >= 2 && !(rate > 0.0f)) return;
     if (Channel[t] != 0 && ChannelPlaying(Channel[t])) StopChannel(Channel[t]);
+    // A pitched note at rate 0 (no chord root sounds) is silence: it ends the
+    // track's previous note like any note, and no voice is spent on it.
+    if (t >= 2 && !(rate > 0.0f)) return;
     Channel[t] = AllocChannel();
     CueSound(sound, Channel[t]);
     if (Channel[t] == 0) return;

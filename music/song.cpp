@@ -95,8 +95,8 @@ void OSVM_NewSong(const std::string& name, int seed, int tempo) {
     std::string file = "music/" + name + ".ini";
     int stream = FileType(file) == 1 ? ReadFile(file) : 0;
     if (stream == 0) {
-        // The old song's lines are gone, so it cannot go on either.
-        OSVM_Playing = 0;
+        // Only the line counts and stretch modes are cleared: a song that
+        // plays goes on with its current section.
         Debug("Music: song file " + file + " not found");
         return;
     }

@@ -3,6 +3,7 @@
 // mixer).
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -49,25 +50,28 @@ protected:
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(dir_ / "music" / name, std::ios::binary) << text;
     }
-    // A one-sample 16-bit mono WAV, enough for LoadSound to give a handle.
-    void WriteWav(const std::string& name) {
+    // A 16-bit mono WAV of `frames` at 44100 Hz (10 ms by default), enough
+    // for LoadSound to give a handle.
+    void WriteWav(const std::string& name, int frames = 441) {
         std::string samples;
-        for (int i = 0; i < 441; ++i) {
+        for (int i = 0; i < frames; ++i) {
             const auto v = uint16_t(i * 50);
             samples += char(v & 255);
             samples += char(v >> 8);
         }
         Write(name, wav::PcmFile(1, 44100, 16, samples));
     }
-    void WriteAllSamples() {
+    // Pitched variants of `pitchedFrames` each, so that a note can still
+    // sound when the track's next one starts.
+    void WriteAllSamples(int pitchedFrames = 441) {
         for (int n = 1; n <= 8; ++n) {
             WriteWav("d1-" + std::to_string(n) + ".wav");
             WriteWav("d2-" + std::to_string(n) + ".wav");
         }
         for (int n = 1; n <= 2; ++n) {
-            WriteWav("bass" + std::to_string(n) + ".wav");
-            WriteWav("lead" + std::to_string(n) + ".wav");
-            WriteWav("accompany" + std::to_string(n) + ".wav");
+            WriteWav("bass" + std::to_string(n) + ".wav", pitchedFrames);
+            WriteWav("lead" + std::to_string(n) + ".wav", pitchedFrames);
+            WriteWav("accompany" + std::to_string(n) + ".wav", pitchedFrames);
         }
     }
     fs::path old_, dir_;
@@ -249,18 +253,89 @@ TEST_F(MusicFolder, RowsAndSectionLength) {
     EXPECT_EQ(OSVM_PatternAt, 1);           // new section
 }
 
-TEST_F(MusicFolder, UnplayableSongsAreRefusedAndMissingOnesStopPlayback) {
+TEST_F(MusicFolder, UnplayableSongsAreRefusedAndStopPlayback) {
     WriteAllSamples();
     Write("ok.ini", kSong);
     Write("nodrums.ini", "[BASS]\n\"q\"\n[MELODY]\n\"q\"\n[ACCOMPANY]\n\"q\"\n");
     Write("emptyline.ini", "[DRUMS]\n\"1\"\n[BASS]\n\"\"\n[MELODY]\n\"q\"\n[ACCOMPANY]\n\"q\"\n");
     OSVM_Load();
-    for (const char* bad : {"nodrums", "emptyline", "missing"}) {
+    for (const char* bad : {"nodrums", "emptyline"}) {
         OSVM_NewSong("ok", 1, 100);
         ASSERT_EQ(OSVM_Playing, 1);
         OSVM_NewSong(bad, 1, 100);
         EXPECT_EQ(OSVM_Playing, 0) << bad;
         EXPECT_EQ(OSVM_Play(), 0);
+    }
+}
+
+// A song name with no song file (nothing there, or a folder of that name)
+// clears the line counts and stretch modes and nothing else: the song that
+// plays goes on with its current section, row after row.
+TEST_F(MusicFolder, MissingSongFileLeavesThePlayingSongPlaying) {
+    WriteAllSamples();
+    Write("ok.ini", kSong);
+    fs::create_directories(dir_ / "music" / "folder.ini");
+    OSVM_Load();
+    for (const char* missing : {"missing", "folder"}) {
+        SCOPED_TRACE(missing);
+        headless::SetTime(0);
+        OSVM_NewSong("ok", 1, 200);  // 100 ms rows
+        ASSERT_EQ(OSVM_Playing, 1);
+        ASSERT_EQ(OSVM_Stretch[0], 0);
+        for (int r = 0; r < 5; ++r) {
+            headless::SetTime(251 + 100 * r);
+            OSVM_Play();
+        }
+        OSVM_Pan(0.5f);
+        for (int t = 0; t < 5; ++t) OSVM_Mute[t] = 0;
+        const int beatAt = OSVM_BeatAt, row = OSVM_RowAt, songAt = OSVM_SongAt, patternAt = OSVM_PatternAt;
+        const int seed = OSVM_SongSeed, tempo = OSVM_Tempo, rnd = RndSeed();
+        const std::string chord = OSVM_Chord, bass = OSVM_BassBeat;
+        const std::vector<float> pattern(OSVM_Pattern, OSVM_Pattern + 350);
+        const std::vector<std::string> lines(OSVM_Set, OSVM_Set + 5000);
+
+        OSVM_NewSong(missing, 2, 500);
+        EXPECT_EQ(OSVM_Playing, 1);
+        for (int s = 0; s < 5; ++s) {
+            EXPECT_EQ(OSVM_Many[s], 0);
+            EXPECT_EQ(OSVM_Stretch[s], -1);
+        }
+        EXPECT_EQ(OSVM_BeatAt, beatAt);
+        EXPECT_EQ(OSVM_RowAt, row);
+        EXPECT_EQ(OSVM_SongAt, songAt);
+        EXPECT_EQ(OSVM_PatternAt, patternAt);
+        EXPECT_EQ(OSVM_SongSeed, seed);
+        EXPECT_EQ(OSVM_Tempo, tempo);
+        EXPECT_EQ(RndSeed(), rnd);
+        EXPECT_FLOAT_EQ(OSVM_StereoSeperation, 0.5f);
+        EXPECT_EQ(OSVM_Chord, chord);
+        EXPECT_EQ(OSVM_BassBeat, bass);
+        EXPECT_EQ(std::vector<float>(OSVM_Pattern, OSVM_Pattern + 350), pattern);
+        EXPECT_EQ(std::vector<std::string>(OSVM_Set, OSVM_Set + 5000), lines);
+
+        // The rows go on from the same pattern, with the pan set before.
+        headless::ClearAudio();
+        for (int r = row + 1; r < 64; ++r) {
+            headless::SetTime(251 + 100 * r);
+            OSVM_Play();
+            ASSERT_EQ(OSVM_RowAt, r);
+        }
+        EXPECT_EQ(OSVM_SongAt, songAt);
+        int pans = 0;
+        for (auto& c : headless::AudioLog()) {
+            if (c.op != "pan") continue;
+            ++pans;
+            EXPECT_FLOAT_EQ(std::abs(c.value), 0.5f);
+        }
+        EXPECT_GT(pans, 0);
+        // Past the section's end it draws from line sets without lines and
+        // keeps going.
+        for (int r = 0; r < 3 * 64; ++r) {
+            headless::AdvanceTime(100);
+            OSVM_Play();
+        }
+        EXPECT_EQ(OSVM_Playing, 1);
+        EXPECT_EQ(OSVM_SongAt, songAt + 3);
     }
 }
 
@@ -345,8 +420,71 @@ TEST_F(MusicFolder, NotesVolumesAndPansOnTheMixer) {
         auto& ops = byChannel[Channel[w.track]];
         EXPECT_FLOAT_EQ(ops["volume"], w.vol);
         EXPECT_EQ(ops.count("pan") > 0, w.pan);
-        if (w.pan) EXPECT_FLOAT_EQ(ops["pan"], w.panv);
+        if (w.pan) {
+            EXPECT_FLOAT_EQ(ops["pan"], w.panv);
+        }
         EXPECT_EQ(ops.count("rate") > 0, w.rate);
-        if (w.rate) EXPECT_FLOAT_EQ(ops["rate"], w.ratev);
+        if (w.rate) {
+            EXPECT_FLOAT_EQ(ops["rate"], w.ratev);
+        }
+    }
+}
+
+// Rows whose chord root rate is 0 start every pitched note at rate 0: the
+// track's previous note stops and nothing pitched is heard, while the drums
+// play on. Each case names the first row of root 0 in the first pattern.
+TEST_F(MusicFolder, RootRateZeroStopsThePitchedTracksPreviousNotes) {
+    WriteAllSamples(2 * 44100);  // pitched notes ring for 2 s, 20 rows
+    struct Case { const char* chord; int row; } cases[] = {
+        {"qz", 16},  // "z" is a note letter of rate 0
+        {"qa", 16},  // "a" is no note letter
+        {"qq", 32},  // chord position past the end of the line
+        {"", 0},     // no chord line at all
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("chord \"") + c.chord + "\"");
+        for (int& ch : Channel) ch = 0;
+        Write("c.ini", std::string("[DRUMS]\nstretch=false\n\"1\"\n[CHORDS]\n\"") + c.chord +
+                           "\"\n[BASS]\nstretch=false\n\"q\"\n[MELODY]\nstretch=false\n\"q\"\n"
+                           "[ACCOMPANY]\nstretch=false\n\"q\"\n");
+        OSVM_Load();
+        headless::SetTime(0);
+        OSVM_NewSong("c", 4, 200);  // 100 ms rows
+        ASSERT_EQ(OSVM_Playing, 1);
+        for (int t = 0; t < 20; ++t) OSVM_Mute[t] = 0;
+        for (int r = 0; r < c.row; ++r) {
+            headless::SetTime(251 + 100 * r);
+            OSVM_Play();
+        }
+        if (c.row == 0) {
+            // No row before has a root: notes of the tracks sound already.
+            for (int t = 2; t < 5; ++t) {
+                Channel[t] = AllocChannel();
+                CueSound(OSVM_inst[21], Channel[t]);
+                ResumeChannel(Channel[t]);
+            }
+        }
+        int before[5];
+        for (int t = 2; t < 5; ++t) {
+            before[t] = Channel[t];
+            ASSERT_NE(before[t], 0);
+            ASSERT_TRUE(ChannelPlaying(before[t]));
+        }
+        headless::ClearAudio();
+        headless::SetTime(251 + 100 * c.row);
+        OSVM_Play();
+        ASSERT_EQ(OSVM_RowAt, c.row);
+        std::set<int> stopped, resumed;
+        for (auto& a : headless::AudioLog()) {
+            if (a.op == "stop") stopped.insert(a.channel);
+            if (a.op == "resume") resumed.insert(a.channel);
+        }
+        for (int t = 2; t < 5; ++t) {
+            SCOPED_TRACE(t);
+            EXPECT_EQ(stopped.count(before[t]), 1u);
+            EXPECT_FALSE(ChannelPlaying(before[t]));
+            EXPECT_FALSE(ChannelPlaying(Channel[t]));
+        }
+        EXPECT_EQ(resumed, (std::set<int>{Channel[0], Channel[1]}));
     }
 }
