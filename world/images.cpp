@@ -47,6 +47,11 @@ int BlankMinimap() {
 
 int LoadGame() {
     AimFor(60, 2);
+    LoadGameImages();
+    return 0;
+}
+
+void LoadGameImages() {
     Strip(Gritty, "gritty.png", 64, 64, MASKEDIMAGE);
     Strip(gritty2, "gritty2.png", 64, 64, MASKEDIMAGE | FILTEREDIMAGE);
     Strip(gritty3, "gritty3.png", 64, 64, MASKEDIMAGE | FILTEREDIMAGE);
@@ -65,7 +70,6 @@ int LoadGame() {
     Replace(mapI, BlankMinimap());
     // The new minimap is blank: have the game draw it again at once.
     redomap = 1;
-    return 0;
 }
 
 void FreeGameImages() {

@@ -26,6 +26,8 @@ constexpr unsigned MapOtherARGB = 0x55000000u;
 // folder, freeing the image each handle held before, and creates a fully
 // transparent minimap. A missing file leaves its handle 0. Returns 0.
 int LoadGame();
+// LoadGame without the engine test: the images and the blank minimap only.
+void LoadGameImages();
 
 // Frees every game image and sets the handles to 0.
 void FreeGameImages();
