@@ -1,5 +1,7 @@
 #include "game/play.h"
 
+#include "game/closing.h"
+
 #include "game/frame/attracted.h"
 #include "game/frame/box.h"
 #include "game/frame/cards.h"
@@ -44,11 +46,12 @@ void GameFrame(Game& g) {
     FridayTimeLimit(g);     // 20 Friday time limit
     EndOnNoHealth(g);       // 21 health used up
     EndFrame(g);            // 22 frame routine, pause menu
-    GameOverDisplay(g);     // 23 closing sound and text
+    GameOverDisplay(g);     // 23 Game Over banner once the game has ended
 }
 
 void PlayGame() {
     Game g;
     SetUpGame(g);
     while (g.endcode == EndRunning) GameFrame(g);
+    CloseGame(g);
 }

@@ -1,13 +1,79 @@
 #include "game/frame/ending.h"
 
+#include "framework/assets.h"
+#include "framework/display.h"
+#include "framework/draw.h"
 #include "framework/frame.h"
 #include "framework/pause.h"
+#include "framework/sfx.h"
 #include "game/state.h"
+#include "platform/platform.h"
 
-void EndOnNoHealth(Game& g) { (void)g; }
+namespace {
+
+constexpr int kEsc = 27;  // the key that opens the pause menu
+
+// The game's last frame, grabbed before the frame routine flips it: after a
+// flip the back buffer's content is undefined, so the banner is drawn over
+// this copy rather than over whatever the buffer holds.
+int lastFrame = 0;
+
+void KeepLastFrame() {
+    // A new display size (or a handle gone with a closed display) needs a
+    // new image; otherwise the one image is reused.
+    if (ImageWidth(lastFrame) != MyScrw || ImageHeight(lastFrame) != MyScrh) {
+        FreeImage(lastFrame);
+        lastFrame = CreateImage(MyScrw, MyScrh, 1, DYNAMICIMAGE);
+    }
+    if (lastFrame) GrabImage(lastFrame, 0, 0, 0);
+}
+
+void DrawLastFrame() {
+    if (lastFrame == 0 || MyScrw <= 0 || MyScrh <= 0) return;
+    ResetDraw();
+    SetBlend(SOLIDBLEND);
+    SetSize(float(JScrw) / float(MyScrw), float(JScrh) / float(MyScrh));
+    DrawImage(lastFrame, JScrw / 2, JScrh / 2, 0);
+    ResetDraw();
+}
+
+}  // namespace
+
+int LastFrameImage() { return lastFrame; }
+
+void EndOnNoHealth(Game& g) {
+    if (g.health > 0) return;
+    g.endcode = EndOver;
+    PlaySFX(34, 1, 1, 0);
+}
 
 void EndFrame(Game& g) {
+    if (g.endcode != EndRunning || KeyDown(kEsc)) KeepLastFrame();
     if (fps(UseFPS, 0, 0) == PauseQuit) g.endcode = EndQuit;
 }
 
-void GameOverDisplay(Game& g) { (void)g; }
+void DrawGameOverBanner() {
+    struct Layer {
+        int reach, r, g, b;
+    };
+    static constexpr Layer kLayers[3] = {{3, 255, 255, 255}, {2, 8, 8, 8}, {0, 255, 255, 0}};
+    for (const Layer& l : kLayers) {
+        for (int dx = -l.reach; dx <= l.reach; ++dx) {
+            for (int dy = -l.reach; dy <= l.reach; ++dy) {
+                ResetDraw();
+                SetCol(float(l.r), float(l.g), float(l.b), 1);
+                SetImageFont(Font[5]);
+                Text(JScrw / 2 + dx, JScrh / 2 + dy, "Game Over", 1, 1);
+            }
+        }
+    }
+}
+
+void GameOverDisplay(Game& g) {
+    if (g.endcode == EndRunning) return;
+    PlaySFX(36, 1, 1, 0);
+    Flip();
+    DrawLastFrame();
+    DrawGameOverBanner();
+    Flip();
+}

@@ -1,14 +1,25 @@
-// Frame steps 21 to 23: the end of health, the frame routine, the end of a game.
+// Frame steps 21 to 23: the end of health, the frame routine, the Game Over
+// banner.
 #pragma once
 
 #include "game/game.h"
 
-// Health at 0 or below ends the game.
+// Health at 0 or below ends the game (end code 1, effect 34).
 void EndOnNoHealth(Game& g);
 
 // The frame routine: score popups, the pause menu, the frame shown. "Quit"
-// ends the game.
+// ends the game (end code 99). When the game may end in this frame (an end
+// code already set, or Esc held so the pause menu opens) the frame as drawn
+// is kept first, for the banner to stand on.
 void EndFrame(Game& g);
 
-// Once the game has ended: its closing sound and text.
+// Once the end code is set: effect 36 and the "Game Over" banner over the
+// game's last frame, presented by two flips.
 void GameOverDisplay(Game& g);
+
+// Draws the banner: 75 copies of "Game Over" centred on the screen, a white
+// square of offsets -3..3, a near-black one of -2..2, then yellow.
+void DrawGameOverBanner();
+
+// The copy of the last frame the banner stands on (an image handle; 0 none).
+int LastFrameImage();

@@ -4,7 +4,8 @@
 // frame after frame on the backend's manual clock (the frame routine paces
 // it at about 60 frames a second), with player 1's controls held as the
 // script says (none without one). Prints one line per frame, then a result
-// line; --quiet prints only the result. The game runs until its end code is
+// line (with the score record's quit and completion marks when the game
+// ended); --quiet prints only the result. The game runs until its end code is
 // set or N frames (default 600) have passed; the closing of the game is not
 // run. The same date and script give the same output on every run and build.
 #include <cstdio>
@@ -172,6 +173,10 @@ int main(int argc, char** argv) {
         GameFrame(g);
         if (!a.quiet) std::printf("%s\n", FrameLine(g).c_str());
     }
-    std::printf("result end %d frames %d score %d\n", g.endcode, g.frame, score);
+    std::printf("result end %d frames %d score %d", g.endcode, g.frame, score);
+    // What the closing would file for a game that ended: the quit mark and
+    // the completion mark of its score record.
+    if (g.endcode != EndRunning) std::printf(" quit %d best30 %d", g.endcode == EndQuit ? 1 : 0, MyBest[30]);
+    std::printf("\n");
     return 0;
 }
