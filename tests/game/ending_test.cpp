@@ -298,6 +298,28 @@ TEST_F(Ending, ClosingFilesTheGameAndKeepsItOnDisk) {
     }
 }
 
+TEST_F(Ending, FiledRecordStandsBehindEqualAndLaterStamps) {
+    headless::SetDateTime(2026, 12, 19, 10, 30, 0);
+    const int64_t now = Timestamp("");
+    struct Case {
+        int64_t other;  // stamp of the record already in the table
+        int position;   // where the game's record lands (0 first)
+    } const cases[] = {{now, 1}, {now + 60, 1}, {now - 60, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.other - now);
+        Highscores.Clear();
+        auto old = std::make_shared<Scores>();
+        old->Timestamp = c.other;
+        old->Name = "old";
+        Highscores.AddLast(old);
+        MyName = "new";
+        AddGameRecord(0);
+        ASSERT_EQ(Highscores.Count(), 2u);
+        EXPECT_EQ((c.position == 0 ? Highscores.First() : Highscores.Last())->Name, "new");
+        EXPECT_EQ(High->Name, "new");
+    }
+}
+
 TEST_F(Ending, TerminateDuringTheWaitEndsTheProgram) {
     onDelay = [this] {
         if (delays == 20) headless::Terminate();
