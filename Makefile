@@ -1,6 +1,7 @@
 # make play : install what is missing, build the game and its data folder, start it.
 # make test : the same set-up with sanitizers, then every test.
 # make bench: the benchmarks (not part of the tests).
+# make soak : an hour of random play under the sanitizers (SOAK_SECONDS, SOAK_SEED).
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
@@ -8,7 +9,7 @@ TESTDIR := build/test
 FUZZDIR := build/fuzz
 FUZZ_SECONDS ?= 15
 
-.PHONY: play test bench deps release testbuild fuzz clean
+.PHONY: play test bench soak deps release testbuild fuzz clean
 
 deps:
 	@./tools/deps.sh
@@ -40,6 +41,11 @@ $(FUZZDIR)/build.ninja: CMakeLists.txt
 fuzz: deps $(FUZZDIR)/build.ninja
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzz_scores fuzz_setup fuzz_complete
 	./tests/fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS)
+
+SOAK_SECONDS ?= 3600
+SOAK_SEED ?= $(shell date +%s)
+soak: testbuild
+	cd $(TESTDIR) && ./playtool --monkey $(SOAK_SEED) --seconds $(SOAK_SECONDS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release

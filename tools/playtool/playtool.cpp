@@ -1,4 +1,5 @@
 // playtool YYYY-MM-DD [--script FILE] [--frames N] [--res WxH] [--quiet]
+// playtool --monkey SEED (--games N | --seconds S) [--frames N]
 //
 // Plays one game of a date on the headless backend: the level set-up, then
 // frame after frame on the backend's manual clock (the frame routine paces
@@ -32,12 +33,16 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "scores/result.h"
+#include "tools/playtool/monkey.h"
 #include "tools/playtool/script.h"
+#include "tools/playtool/session.h"
 #include "world/images.h"
 
 namespace {
 
 struct Args {
+    bool monkey = false;
+    MonkeyRun monkeyRun;
     int y = 0, m = 0, d = 0;
     std::string script;
     int frames = 600;
@@ -47,7 +52,8 @@ struct Args {
 
 int Usage() {
     std::fprintf(stderr,
-                 "usage: playtool YYYY-MM-DD [--script FILE] [--frames N] [--res WxH] [--quiet]\n");
+                 "usage: playtool YYYY-MM-DD [--script FILE] [--frames N] [--res WxH] [--quiet]\n"
+                 "       playtool --monkey SEED (--games N | --seconds S) [--frames N]\n");
     return 2;
 }
 
@@ -58,6 +64,26 @@ bool ValidDate(int y, int m, int d) {
 bool ParseArgs(int argc, char** argv, Args& a) {
     if (argc < 2) return false;
     char tail = 0;
+    if (std::string(argv[1]) == "--monkey") {
+        if (argc < 3) return false;
+        a.monkey = true;
+        a.monkeyRun.seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
+        a.frames = a.monkeyRun.framesPerGame;
+        for (int i = 3; i < argc; ++i) {
+            const std::string o = argv[i];
+            if (i + 1 >= argc) return false;
+            if (o == "--games") {
+                a.monkeyRun.games = std::atoi(argv[++i]);
+            } else if (o == "--seconds") {
+                a.monkeyRun.seconds = std::atoi(argv[++i]);
+            } else if (o == "--frames") {
+                a.monkeyRun.framesPerGame = std::atoi(argv[++i]);
+            } else {
+                return false;
+            }
+        }
+        return a.monkeyRun.games > 0 || a.monkeyRun.seconds > 0;
+    }
     if (std::sscanf(argv[1], "%4d-%2d-%2d%c", &a.y, &a.m, &a.d, &tail) != 3 ||
         !ValidDate(a.y, a.m, a.d)) {
         std::fprintf(stderr, "playtool: not a date: %s\n", argv[1]);
@@ -92,10 +118,11 @@ bool ReadText(const std::string& path, std::string& out) {
     return true;
 }
 
-// Opens the headless display at w x h with its virtual resolution, loads
-// the common assets and the game's images from the week folder. The engine
-// test is not run: the budgets are fixed, so every run draws alike.
-bool OpenGame(const Args& a) {
+}  // namespace
+
+// The engine test is not run: the budgets are fixed, so every run draws
+// alike.
+bool OpenSession(int w, int h) {
     if (!EnterAppFolder() || !ChangeDir("Files/") || !ChangeDir(WeekFolder())) {
         std::fprintf(stderr, "playtool: no data folder Files/%s beside the tool\n", WeekFolder().c_str());
         return false;
@@ -104,10 +131,10 @@ bool OpenGame(const Args& a) {
     CreateFirstPhaseTables();
     CreateStartupTables();
     SetDefaults();
-    MyScrw = a.w;
-    MyScrh = a.h;
+    MyScrw = w;
+    MyScrh = h;
     ChooseVirtualResolution();
-    if (!Graphics(a.w, a.h, 0)) return false;
+    if (!Graphics(w, h, 0)) return false;
     SetVirtualResolution(static_cast<float>(JScrw), static_cast<float>(JScrh));
     LoadCommon();
     UseFPS = 60;
@@ -118,7 +145,14 @@ bool OpenGame(const Args& a) {
     return true;
 }
 
-// Holds player 1's bound keys for the controls of the frame, releases the rest.
+void StartDate(int y, int m, int d, Game& g) {
+    ChooseDate(y, m, d);
+    InGame = 1;
+    GameStart = MilliSecs();
+    g = Game{};
+    SetUpGame(g);
+}
+
 void HoldControls(unsigned held, unsigned& down) {
     for (int c = 0; c < 20; ++c) {
         const unsigned bit = 1u << c;
@@ -129,6 +163,8 @@ void HoldControls(unsigned held, unsigned& down) {
     }
     down = held;
 }
+
+namespace {
 
 // The fields of a frame line, in their fixed order; `rng` comes last.
 std::string FrameLine(const Game& g) {
@@ -148,6 +184,7 @@ std::string FrameLine(const Game& g) {
 int main(int argc, char** argv) {
     Args a;
     if (!ParseArgs(argc, argv, a)) return Usage();
+    if (a.monkey) return OpenSession(a.w, a.h) ? RunMonkey(a.monkeyRun) : 1;
     std::vector<ScriptLine> script;
     if (!a.script.empty()) {
         std::string text, error;
@@ -160,13 +197,10 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!OpenGame(a)) return 1;
+    if (!OpenSession(a.w, a.h)) return 1;
 
-    ChooseDate(a.y, a.m, a.d);
-    InGame = 1;
-    GameStart = MilliSecs();
     Game g;
-    SetUpGame(g);
+    StartDate(a.y, a.m, a.d, g);
     unsigned down = 0;
     while (g.endcode == EndRunning && g.frame < a.frames) {
         HoldControls(HeldInFrame(script, g.frame + 1), down);
