@@ -1,4 +1,5 @@
 // playtool YYYY-MM-DD [--script FILE] [--frames N] [--res WxH] [--quiet]
+// playtool YYYY-MM-DD --bot [--record FILE] [--frames N] [--quiet]
 // playtool --monkey SEED (--games N | --seconds S) [--frames N]
 //
 // Plays one game of a date on the headless backend: the level set-up, then
@@ -33,6 +34,8 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "scores/result.h"
+#include "tools/playtool/bot.h"
+#include "tools/playtool/checks.h"
 #include "tools/playtool/monkey.h"
 #include "tools/playtool/script.h"
 #include "tools/playtool/session.h"
@@ -45,6 +48,8 @@ struct Args {
     MonkeyRun monkeyRun;
     int y = 0, m = 0, d = 0;
     std::string script;
+    bool bot = false;
+    std::string record;  // the bot's controls written as a script
     int frames = 600;
     int w = 1600, h = 900;
     bool quiet = false;
@@ -53,6 +58,7 @@ struct Args {
 int Usage() {
     std::fprintf(stderr,
                  "usage: playtool YYYY-MM-DD [--script FILE] [--frames N] [--res WxH] [--quiet]\n"
+                 "       playtool YYYY-MM-DD --bot [--record FILE] [--frames N] [--quiet]\n"
                  "       playtool --monkey SEED (--games N | --seconds S) [--frames N]\n");
     return 2;
 }
@@ -94,6 +100,10 @@ bool ParseArgs(int argc, char** argv, Args& a) {
         const bool more = i + 1 < argc;
         if (o == "--quiet") {
             a.quiet = true;
+        } else if (o == "--bot") {
+            a.bot = true;
+        } else if (o == "--record" && more) {
+            a.record = argv[++i];
         } else if (o == "--script" && more) {
             a.script = argv[++i];
         } else if (o == "--frames" && more) {
@@ -202,15 +212,38 @@ int main(int argc, char** argv) {
     Game g;
     StartDate(a.y, a.m, a.d, g);
     unsigned down = 0;
+    Bot bot;
+    std::vector<unsigned> held;  // by frame, for --record
+    FrameCounts before;
     while (g.endcode == EndRunning && g.frame < a.frames) {
-        HoldControls(HeldInFrame(script, g.frame + 1), down);
+        held.push_back(a.bot ? BotControls(bot, g) : HeldInFrame(script, g.frame + 1));
+        HoldControls(held.back(), down);
+        if (a.bot) before = CountsNow();
         GameFrame(g);
         if (!a.quiet) std::printf("%s\n", FrameLine(g).c_str());
+        if (a.bot) {
+            const std::string fault = CheckFrame(g, before);
+            if (!fault.empty()) {
+                std::printf("FAULT frame %d: %s\n", g.frame, fault.c_str());
+                return 1;
+            }
+            if (!BotStuck(bot).empty()) break;
+        }
+    }
+    if (!a.record.empty() && !WriteScript(a.record, held)) {
+        std::fprintf(stderr, "playtool: cannot write %s\n", a.record.c_str());
+        return 1;
     }
     std::printf("result end %d frames %d score %d", g.endcode, g.frame, score);
     // What the closing would file for a game that ended: the quit mark and
     // the completion mark of its score record.
     if (g.endcode != EndRunning) std::printf(" quit %d best30 %d", g.endcode == EndQuit ? 1 : 0, MyBest[30]);
+    if (a.bot) {
+        const std::string stuck = BotStuck(bot);
+        std::printf(" bot %s", g.endcode != EndRunning ? (MyBest[30] ? "won" : "lost")
+                               : !stuck.empty() ? ("stuck: " + stuck).c_str() : "unfinished");
+        if (g.endcode != EndRunning && !MyBest[30]) std::printf(" health %d", g.health);
+    }
     std::printf("\n");
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "tools/playtool/script.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <sstream>
 
@@ -83,4 +84,29 @@ unsigned HeldInFrame(const std::vector<ScriptLine>& script, int frame) {
         if (frame >= s.first && frame <= s.last)
             for (int c : s.controls) held |= 1u << c;
     return held;
+}
+
+bool WriteScript(const std::string& path, const std::vector<unsigned>& held) {
+    std::string out;
+    size_t i = 0;
+    while (i < held.size()) {
+        size_t j = i;
+        while (j + 1 < held.size() && held[j + 1] == held[i]) ++j;
+        if (held[i] != 0) {
+            std::string names;
+            for (int c = 0; c < 20; ++c) {
+                if (!(held[i] & (1u << c))) continue;
+                if (!names.empty()) names += '+';
+                names += ControlName(c);
+            }
+            out += std::to_string(i + 1);
+            if (j > i) out += "-" + std::to_string(j + 1);
+            out += " " + names + "\n";
+        }
+        i = j + 1;
+    }
+    FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return false;
+    const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
+    return std::fclose(f) == 0 && ok;
 }

@@ -22,3 +22,8 @@ unsigned HeldInFrame(const std::vector<ScriptLine>& script, int frame);
 int ControlByName(const std::string& name);
 // The script name of a control number ("" for none).
 std::string ControlName(int control);
+
+// Writes the controls held frame by frame (frame 1 first) as a script of
+// ranges, one line per run of frames holding the same controls. False when
+// the file cannot be written.
+bool WriteScript(const std::string& path, const std::vector<unsigned>& held);

@@ -1,0 +1,166 @@
+#include "tools/playtool/bot.h"
+
+#include <cstdlib>
+#include <queue>
+#include <utility>
+#include <vector>
+
+#include "framework/controls.h"
+#include "game/state.h"
+#include "world/cave.h"
+#include "world/records.h"
+
+namespace {
+
+constexpr int kCornerstones[4] = {1, 4, 13, 16};
+constexpr int kClaw = 6, kWater = 7, kFlame = 3, kMetalClaw = 5;
+constexpr int kDx[4] = {0, 0, -1, 1};
+constexpr int kDy[4] = {-1, 1, 0, 0};
+constexpr int kDirControl[4] = {CtlUp, CtlDown, CtlLeft, CtlRight};
+
+// Frames a walk onto a cell takes, and what a dirt cell adds: its dig hits
+// (two frames each, striking and releasing) and the power they cost,
+// weighed as frames so that the way round is taken when it is not long.
+constexpr int kWalk = 15;
+constexpr int kPowerWeight = 6;
+
+int DigCost() { return GotBadge[kMetalClaw] ? 1 : 2; }
+
+// Hits a diggable code still needs: 1 -> 4, 101 -> 3, 201 -> 2, 301 -> 1.
+int HitsLeft(int code) { return 4 - code / 100; }
+
+struct Plan {
+    bool found = false;
+    int firstDir = -1;   // direction of the first step from the box
+    int firstX = 0, firstY = 0;
+};
+
+// Cheapest way from the box's tile to the nearest cell that `isGoal` takes;
+// dirt only when `dig` (and the Claw held).
+template <class Goal>
+Plan PlanTo(const Game& g, Goal isGoal, bool dig) {
+    static std::vector<int> cost, from;
+    cost.assign(CaveCells, -1);
+    from.assign(CaveCells, -1);
+    using Item = std::pair<int, int>;  // cost, cell
+    std::priority_queue<Item, std::vector<Item>, std::greater<Item>> open;
+    const int start = CellIndex(g.px, g.py);
+    cost[start] = 0;
+    open.push({0, start});
+    const int dirt = kWalk + 2 * 1 + kPowerWeight * DigCost();
+    while (!open.empty()) {
+        const auto [c, cell] = open.top();
+        open.pop();
+        if (c != cost[cell]) continue;
+        const int x = cell % CaveStride, y = cell / CaveStride;
+        if (cell != start && isGoal(x, y)) {
+            Plan p;
+            p.found = true;
+            int at = cell;
+            while (from[at] != start) at = from[at];
+            p.firstX = at % CaveStride;
+            p.firstY = at / CaveStride;
+            for (int d = 0; d < 4; ++d)
+                if (g.px + kDx[d] == p.firstX && g.py + kDy[d] == p.firstY) p.firstDir = d;
+            return p;
+        }
+        for (int d = 0; d < 4; ++d) {
+            const int nx = x + kDx[d], ny = y + kDy[d];
+            if (!InInner(nx, ny)) continue;
+            const int code = MapAt(nx, ny);
+            int step = kWalk;
+            if (solid(code)) {
+                if (!dig || !IsDiggable(code)) continue;
+                step = kWalk + HitsLeft(code) * (dirt - kWalk);
+            }
+            const int n = CellIndex(nx, ny);
+            const int nc = c + step;
+            if (cost[n] < 0 || nc < cost[n]) {
+                cost[n] = nc;
+                from[n] = cell;
+                open.push({nc, n});
+            }
+        }
+    }
+    return Plan{};
+}
+
+// The badge slot the bot wants next, or 0 for the exit.
+int NextBadge() {
+    if (!GotBadge[kClaw]) return kClaw;
+    if (!GotBadge[kWater]) return kWater;
+    for (int s : kCornerstones)
+        if (!GotBadge[s]) return -1;  // any missing Cornerstone: the nearest
+    return 0;
+}
+
+// An enemy on the box's row or column within five tiles in direction d.
+bool EnemyAhead(const Game& g, int d) {
+    bool ahead = false;
+    baddies.ForEach([&](const std::shared_ptr<die>& e) {
+        const int ex = e->x - g.px, ey = e->y - g.py;
+        const int along = kDx[d] * ex + kDy[d] * ey;
+        const int across = kDx[d] != 0 ? ey : ex;
+        if (across == 0 && along >= 1 && along <= 5) ahead = true;
+    });
+    return ahead;
+}
+
+}  // namespace
+
+std::string BotStuck(const Bot& bot) {
+    return bot.stuckFrames > 600 ? "no way to " + bot.goal : "";
+}
+
+unsigned BotControls(Bot& bot, const Game& g) {
+    // Only from rest does a held direction start a step or a dig.
+    if (g.ox != 0 || g.oy != 0) return 0;
+
+    const int want = NextBadge();
+    Plan plan;
+    if (want > 0) {
+        bot.goal = "badge " + std::to_string(want);
+        const int code = 50 + want;
+        plan = PlanTo(g, [&](int x, int y) { return MapAt(x, y) == code; }, GotBadge[kClaw] != 0);
+    } else if (want < 0) {
+        bot.goal = "a Cornerstone";
+        plan = PlanTo(g, [&](int x, int y) {
+            const int code = MapAt(x, y);
+            for (int s : kCornerstones)
+                if (code == 50 + s && !GotBadge[s]) return true;
+            return false;
+        }, true);
+    } else {
+        bot.goal = "the exit";
+        plan = PlanTo(g, [&](int x, int y) { return x == exitx && y == exity; }, true);
+    }
+
+    // Power for the dig ahead: when it runs short, the nearest gem that can
+    // be reached without digging comes first.
+    const bool digNext = plan.found && solid(MapAt(plan.firstX, plan.firstY));
+    if (digNext && g.power < DigCost()) {
+        bot.goal = "a gem";
+        plan = PlanTo(g, [&](int x, int y) { return MapAt(x, y) == TileGem; }, false);
+    }
+    if (!plan.found || plan.firstDir < 0) {
+        ++bot.stuckFrames;
+        return 0;
+    }
+    bot.stuckFrames = 0;
+    const int d = plan.firstDir;
+    const unsigned dir = 1u << kDirControl[d];
+
+    // Shots clear the way when a shot badge is held (Button 2 with the
+    // direction; the box stands while Button 2 is held).
+    if ((GotBadge[kWater] || GotBadge[kFlame]) && g.power > 0 && EnemyAhead(g, d) && bashed == 0)
+        return dir | (1u << CtlButton2);
+
+    if (solid(MapAt(plan.firstX, plan.firstY))) {
+        // Dig: strike with the direction held, then release for a frame,
+        // which frees the action lock for the next hit.
+        bot.digPhase ^= 1;
+        return bot.digPhase ? dir : 0;
+    }
+    bot.digPhase = 0;
+    return dir;
+}
