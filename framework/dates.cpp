@@ -121,6 +121,12 @@ void NextDay(int& d, int& m, int& y) {
     }
 }
 
+int DateCode(int d, int m, int y) {
+    // Wrapping 32-bit arithmetic, done unsigned so far-off years stay defined.
+    return static_cast<int>(static_cast<unsigned>(y) * 370u + static_cast<unsigned>(m) * 32u +
+                            static_cast<unsigned>(d));
+}
+
 std::string MonthName(int month, int lng) {
     if (month < 1 || month > 12) return "";
     if (lng == 0) return kMonthShort[month];

@@ -27,6 +27,11 @@ int CalenderDays(const std::string& date);
 int MonthDays(int m, int y);
 // Moves d-m-y on to the next calendar day.
 void NextDay(int& d, int& m, int& y);
+// The date code of day d of month m, year y: y * 370 + m * 32 + d, wrapping
+// in 32 bits. Within a year every date has its own code; 19..31 December
+// share the codes of 1..13 January of y + 1. It seeds the level set-up and
+// picks the score records of a date.
+int DateCode(int d, int m, int y);
 // "Jan".."Dec" for lng 0, "January".."December" for lng 1, else "".
 std::string MonthName(int month, int lng = 0);
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "framework/dates.h"
 #include "framework/frame.h"
 #include "framework/sfx.h"
 #include "game/levelgrid.h"
@@ -33,8 +34,6 @@ int CellDistance(int x1, int y1, int x2, int y2) {
     return static_cast<int>(Sqr(static_cast<double>(dx * dx + dy * dy)));
 }
 
-int DateCode(int year, int month, int day) { return year * 370 + month * 32 + day; }
-
 int WeekdayOf(int year, int month, int day) {
     // Days since 1 January 1970 (a Thursday), proleptic Gregorian.
     const int y = year - (month <= 2 ? 1 : 0);
@@ -50,7 +49,7 @@ void ChooseDate(int year, int month, int day) {
     MyY = year;
     MyM = month;
     MyD = day;
-    GameMode = DateCode(year, month, day);
+    GameMode = DateCode(day, month, year);
     PlayDay = WeekdayOf(year, month, day);
 }
 

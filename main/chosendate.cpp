@@ -36,12 +36,6 @@ int IsFutureDay(int d, int m, int y) {
     return IsAfter(d, m, y, ToD, ToM, ToY);
 }
 
-int DateCode(int d, int m, int y) {
-    // Wrapping 32-bit arithmetic, done unsigned so far-off years stay defined.
-    return static_cast<int>(static_cast<unsigned>(y) * 370u + static_cast<unsigned>(m) * 32u +
-                            static_cast<unsigned>(d));
-}
-
 int CarryDate(int& d, int& m, int& y, int monthLen) {
     if (d > monthLen) {
         m += 1;

@@ -23,9 +23,6 @@ int WeekdayIndex(const std::string& date);
 int IsFutureDay(int d, int m, int y);
 int IsAfter(int d, int m, int y, int tD, int tM, int tY);
 
-// y * 370 + m * 32 + d (19..31 Dec share codes with 1..13 Jan of y + 1).
-int DateCode(int d, int m, int y);
-
 // Brings d/m/y back to a calendar date after a step of at most 7 days;
 // monthLen is the length of month m before the step. Returns the length
 // of the previous month when the day fell below 1, else monthLen.

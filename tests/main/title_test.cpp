@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "framework/appstate.h"
+#include "framework/dates.h"
 #include "framework/display.h"
 #include "framework/frame.h"
 #include "framework/settings.h"
