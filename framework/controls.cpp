@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/keycodes.h"
 #include "framework/settings.h"
 #include "platform/platform.h"
 
@@ -85,8 +86,8 @@ int PlayKey(int control, int player) {
 }
 
 int GetKey() {
-    if (KeyDown(122)) return 0;
-    if (KeyDown(123)) return 0;
+    if (KeyDown(VkF11)) return 0;
+    if (KeyDown(VkF12)) return 0;
     for (int k = 1; k <= 255; ++k) {
         if (KeyDown(k)) return k;
     }

@@ -1,6 +1,6 @@
 // The engine test: measures how many sprites a frame can hold at the target
 // rate and sets the draw budgets DrawMax[1..3], UseFPS and, on a slow
-// machine, slow-system mode (Options[7]).
+// machine, slow-system mode (Options[OptSlowSystem]).
 #pragma once
 
 // Runs up to 40 loads of 8 frames each; returns 0.

@@ -18,3 +18,7 @@ extern void (*ExitProcess)(int status);
 // Saves the settings and scores, closes the display, shows the closing screen
 // until a new input arrives, closes the log and ends the process.
 [[noreturn]] void Finish();
+
+// True while F4 and an Alt key are held: the frame routine and the closing
+// screen end on it.
+bool AltF4Held();

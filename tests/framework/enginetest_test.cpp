@@ -141,7 +141,7 @@ TEST_F(EngineTestRun, FastMachineHoldsEveryLoad) {
     EXPECT_EQ(DrawMax[2], 8000);
     EXPECT_EQ(DrawMax[3], 4000);
     EXPECT_EQ(UseFPS, 60);
-    EXPECT_EQ(Options[7], 0);
+    EXPECT_EQ(Options[OptSlowSystem], 0);
     EXPECT_EQ(DebugMode, 0);
     ASSERT_GE(sprites.size(), 2u);
     EXPECT_EQ(sprites[0], 501);  // a load draws load + 1 sprites
@@ -160,7 +160,7 @@ TEST_F(EngineTestRun, SlowAtTheFirstJudgedLoad) {
     EXPECT_EQ(DrawMax[2], 500);
     EXPECT_EQ(DrawMax[3], 250);
     EXPECT_EQ(UseFPS, 30);
-    EXPECT_EQ(Options[7], 1);
+    EXPECT_EQ(Options[OptSlowSystem], 1);
     std::vector<std::string> expected = {"Starting Engine Test", "Aiming for 60,2", "Test Complete"};
     for (auto& l : Results(60, 0, 0, 0)) expected.push_back(l);
     expected.push_back("Settings Overwritten, Set to Default Lower Limits at 30fps.");
@@ -180,7 +180,7 @@ TEST_F(EngineTestRun, RateExactlyTargetMinusTwoRecordsTheLoadAndStops) {
     EXPECT_EQ(DrawMax[1], 1000);
     EXPECT_EQ(DrawMax[2], 600);
     EXPECT_EQ(DrawMax[3], 300);
-    EXPECT_EQ(Options[7], 1);
+    EXPECT_EQ(Options[OptSlowSystem], 1);
 }
 
 TEST_F(EngineTestRun, TheFirstLoadIsNeverJudged) {
@@ -196,14 +196,14 @@ TEST_F(EngineTestRun, TheFirstLoadIsNeverJudged) {
 }
 
 TEST_F(EngineTestRun, SlowSystemModeAimsForThirty) {
-    Options[7] = 1;
+    Options[OptSlowSystem] = 1;
     frameTime = [](int load) { return load >= 3000 ? 40 : 15; };  // 25 frames per second
     AimFor(60, 2);
     EXPECT_EQ(UseFPS, 30);
     EXPECT_EQ(DrawMax[1], 1000);
     EXPECT_EQ(DrawMax[2], 1000);
     EXPECT_EQ(DrawMax[3], 500);
-    EXPECT_EQ(Options[7], 1);
+    EXPECT_EQ(Options[OptSlowSystem], 1);
     EXPECT_EQ(frames, 48);
     std::vector<std::string> expected = {"Starting Engine Test", "Aiming for 30,2", "Test Complete"};
     for (auto& l : Results(30, 1000, 1000, 500)) expected.push_back(l);

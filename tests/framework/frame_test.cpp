@@ -157,19 +157,19 @@ TEST_F(Frame, EscOutsideAGameAndAltAloneDoNothing) {
 }
 
 TEST_F(Frame, SlowSystemModeFlipsEverySecondFrame) {
-    Options[7] = 1;
+    Options[OptSlowSystem] = 1;
     int flips = headless::FlipCount();
     for (int i = 0; i < 6; ++i) fps(UseFPS, 0, 0);
     EXPECT_EQ(headless::FlipCount() - flips, 3);
     EXPECT_EQ(SkipDraw, 0);
-    Options[7] = 0;
+    Options[OptSlowSystem] = 0;
     flips = headless::FlipCount();
     for (int i = 0; i < 4; ++i) fps(UseFPS, 0, 0);
     EXPECT_EQ(headless::FlipCount() - flips, 4);
 }
 
 TEST_F(Frame, KeysOfASkippedFrameWaitForTheNextShownFrame) {
-    Options[7] = 1;
+    Options[OptSlowSystem] = 1;
     SkipDraw = 1;
     headless::KeyTap(122);
     fps(UseFPS, 0, 0);
@@ -287,7 +287,7 @@ TEST_F(Frame, CommentsStackUpwardAndAge) {
 }
 
 TEST_F(Frame, CommentsAreTheLastThingDrawnAndAgeEveryFrame) {
-    Options[7] = 1;
+    Options[OptSlowSystem] = 1;
     AddComment("Saved Screenshot", 1);
     fps(UseFPS, 0, 1);
     fps(UseFPS, 0, 1);  // a skipped frame ages it too

@@ -59,11 +59,11 @@ TEST_F(Settings, DefaultsAreWrittenByteForByte) {
 
 TEST_F(Settings, WriterLinesFollowTheTables) {
     AuxDrivers = {"A", "B"};
-    Options[1] = 1;
-    Options[3] = 2;
-    Options[5] = -5;
-    Options[7] = 1;
-    Options[14] = 1;
+    Options[OptFullscreen] = 1;
+    Options[OptEngine] = 2;
+    Options[OptWidth] = -5;
+    Options[OptSlowSystem] = 1;
+    Options[OptAudioDriver] = 1;
     KeyV[0] = 87;
     KeyV[8] = 0;  // unbound: no line
     KeyV[99] = 300;
@@ -82,13 +82,13 @@ TEST_F(Settings, WriterLinesFollowTheTables) {
     EXPECT_EQ(t.substr(t.size() - 12), "Key=99,300\r\n");
 
     // Values outside the tables write no line for full screen and engine.
-    Options[1] = 2;
-    Options[3] = 7;
+    Options[OptFullscreen] = 2;
+    Options[OptEngine] = 7;
     t = IniText();
     EXPECT_EQ(t.find("Fullscreen"), std::string::npos);
     EXPECT_EQ(t.find("GFX Engine"), std::string::npos);
     // A driver index outside the list writes an empty name.
-    Options[14] = 9;
+    Options[OptAudioDriver] = 9;
     EXPECT_NE(IniText().find("\r\nAudioDriver = \r\n"), std::string::npos);
 
     // Nothing bound at all: "[Controls]" is the last line.
@@ -184,11 +184,11 @@ TEST_F(Settings, RepeatedLinesLogEachTime) {
 }
 
 TEST_F(Settings, NoFileKeepsDefaultsSilently) {
-    Options[14] = 0;
+    Options[OptAudioDriver] = 0;
     DriverGiven = 1;
     ReadIni(ini());
     EXPECT_EQ(DriverGiven, 0);
-    EXPECT_EQ(Options[5], 800);
+    EXPECT_EQ(Options[OptWidth], 800);
     EXPECT_EQ(KeyV[10], 90);
     EXPECT_TRUE(LogLines().empty());
 }
@@ -196,8 +196,8 @@ TEST_F(Settings, NoFileKeepsDefaultsSilently) {
 TEST_F(Settings, FolderNamedLikeTheFileGivesDefaultsAndALine) {
     std::filesystem::create_directories(ini());
     ReadIni(ini());
-    EXPECT_EQ(Options[5], 800);
-    EXPECT_EQ(Options[6], 600);
+    EXPECT_EQ(Options[OptWidth], 800);
+    EXPECT_EQ(Options[OptHeight], 600);
     auto lines = LogLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Setup File"), std::string::npos);
@@ -214,7 +214,7 @@ TEST_F(Settings, UnreadableFileGivesDefaultsAndALine) {
     WriteAll(ini(), "Width=1024\r\n");
     chmod(ini().c_str(), 0);
     ReadIni(ini());
-    EXPECT_EQ(Options[5], 800);
+    EXPECT_EQ(Options[OptWidth], 800);
     auto lines = LogLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("cannot be read"), std::string::npos);
@@ -222,14 +222,14 @@ TEST_F(Settings, UnreadableFileGivesDefaultsAndALine) {
 
 TEST_F(Settings, WrittenFileReadsBack) {
     AuxDrivers = {"SDL Mixer", "OpenAL Default"};
-    Options[1] = 1;
-    Options[5] = 1440;
-    Options[6] = 900;
-    Options[7] = 1;
-    Options[11] = 100;
-    Options[12] = 0;
-    Options[13] = 73;
-    Options[14] = 1;
+    Options[OptFullscreen] = 1;
+    Options[OptWidth] = 1440;
+    Options[OptHeight] = 900;
+    Options[OptSlowSystem] = 1;
+    Options[OptMaster] = 100;
+    Options[OptSound] = 0;
+    Options[OptMusic] = 73;
+    Options[OptAudioDriver] = 1;
     KeyV[0] = 87;
     KeyV[13] = 0;
     KeyV[33] = 345;

@@ -76,8 +76,8 @@ TEST(SettingsRead, WrittenFileReadsBack) {
     const std::string dir = mkdtemp(tmpl);
     SetDefaults();
     AuxDrivers = {"OpenAL", "FreeAudio", "FreeAudio CoreAudio", "Null"};
-    Options[1] = 1; Options[5] = 1600; Options[6] = 900; Options[7] = 1;
-    Options[11] = 10; Options[12] = 0; Options[13] = 100; Options[14] = 3;
+    Options[OptFullscreen] = 1; Options[OptWidth] = 1600; Options[OptHeight] = 900; Options[OptSlowSystem] = 1;
+    Options[OptMaster] = 10; Options[OptSound] = 0; Options[OptMusic] = 100; Options[OptAudioDriver] = 3;
     KeyV[0] = 87; KeyV[13] = 0; KeyV[45] = 312;
     int options[100], keys[101];
     std::copy(std::begin(Options), std::end(Options), options);

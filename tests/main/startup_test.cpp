@@ -77,7 +77,7 @@ TEST_F(StartupTest, LogOfAStartWithoutSettingsFile) {
     StartupSequence();
     EXPECT_GE(MilliSecs() - before, 2500);
     EXPECT_EQ(CurrentDir(), dir_ + "/Files/237");
-    EXPECT_EQ(Options[5] > 0, true);
+    EXPECT_EQ(Options[OptWidth] > 0, true);
     EXPECT_EQ(InGame, 0);
     EXPECT_EQ(DebugMode, 0);
     EXPECT_EQ(AvailablePlayers, 4);
@@ -95,7 +95,7 @@ TEST_F(StartupTest, LogOfAStartWithoutSettingsFile) {
     for (const auto& l : log) EXPECT_NE(l, "\tReading Setup File");
     // The audio driver was chosen from the list: the last FREE entry.
     ASSERT_FALSE(AuxDrivers.empty());
-    EXPECT_EQ(Upper(Left(AuxDrivers[Options[14]], 4)), "FREE");
+    EXPECT_EQ(Upper(Left(AuxDrivers[Options[OptAudioDriver]], 4)), "FREE");
     EXPECT_TRUE(complete.Empty());
 }
 

@@ -320,8 +320,8 @@ TEST_F(MusicFolder, NotesVolumesAndPansOnTheMixer) {
           "[DRUMS]\nstretch=false\n\"1\"\n[CHORDS]\n\"qqqq\"\n[BASS]\nstretch=false\n\"q\"\n"
           "[MELODY]\nstretch=false\n\"i\"\n[ACCOMPANY]\nstretch=false\n\"q\"\n");
     OSVM_Load();
-    Options[11] = 50;
-    Options[13] = 50;
+    Options[OptMaster] = 50;
+    Options[OptMusic] = 50;
     headless::SetTime(0);
     OSVM_NewSong("v", 4, 200);
     for (int t = 0; t < 20; ++t) OSVM_Mute[t] = 0;
@@ -345,8 +345,12 @@ TEST_F(MusicFolder, NotesVolumesAndPansOnTheMixer) {
         auto& ops = byChannel[Channel[w.track]];
         EXPECT_FLOAT_EQ(ops["volume"], w.vol);
         EXPECT_EQ(ops.count("pan") > 0, w.pan);
-        if (w.pan) EXPECT_FLOAT_EQ(ops["pan"], w.panv);
+        if (w.pan) {
+            EXPECT_FLOAT_EQ(ops["pan"], w.panv);
+        }
         EXPECT_EQ(ops.count("rate") > 0, w.rate);
-        if (w.rate) EXPECT_FLOAT_EQ(ops["rate"], w.ratev);
+        if (w.rate) {
+            EXPECT_FLOAT_EQ(ops["rate"], w.ratev);
+        }
     }
 }
