@@ -66,7 +66,11 @@ std::string SFW(const std::string& text) {
 
 std::string ScreenshotName(const std::string& date, const std::string& time, int serial) {
     std::string stamp = date + "_" + time;
-    if (serial > 1) stamp += "_" + std::to_string(serial);
+    if (serial > 1) {
+        // Appended, not literal + temporary: that draws a false GCC 12 -Wrestrict.
+        stamp += '_';
+        stamp += std::to_string(serial);
+    }
     return SFW(GameName1 + " " + GameName2 + " (Screenshot_" + stamp + ")") + ".png";
 }
 

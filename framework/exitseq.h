@@ -3,7 +3,8 @@
 
 #include <string>
 
-// Removes # ' , ` . \ / : | * ? and the double quote from a text.
+// `SFW` ("safe for file names"): removes # ' , ` . \ / : | * ? and the
+// double quote from a text; the screenshot names pass through it.
 std::string SFW(const std::string& text);
 // The screenshot file name for a date text ("DD Mon YYYY") and time text
 // ("HH:MM:SS"); `serial` above 1 marks a later shot within the same second.

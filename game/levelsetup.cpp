@@ -67,7 +67,7 @@ void PlaceStart() {
     findgap();
     px = mx;
     py = my;
-    grip[1] = pam[CellIndex(px, py)];
+    grip[1] = PamAt(px, py);
 }
 
 void DrawLevelColour() {
