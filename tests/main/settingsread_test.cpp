@@ -11,6 +11,7 @@
 #include "framework/appstate.h"
 #include "framework/log.h"
 #include "framework/settings.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -72,8 +73,7 @@ TEST(SettingsRead, LinesOverTheDefaults) {
 }
 
 TEST(SettingsRead, WrittenFileReadsBack) {
-    char tmpl[] = "/tmp/main_ini_XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
+    const ScratchFolder dir("main_ini_");
     SetDefaults();
     AuxDrivers = {"OpenAL", "FreeAudio", "FreeAudio CoreAudio", "Null"};
     Options[OptFullscreen] = 1; Options[OptWidth] = 1600; Options[OptHeight] = 900; Options[OptSlowSystem] = 1;
@@ -83,14 +83,13 @@ TEST(SettingsRead, WrittenFileReadsBack) {
     std::copy(std::begin(Options), std::end(Options), options);
     std::copy(std::begin(KeyV), std::end(KeyV), keys);
     keys[13] = 86;  // unbound slots have no line: the default key comes back
-    std::ofstream(dir + "/Setup.ini", std::ios::binary) << IniText();
+    std::ofstream(dir / "Setup.ini", std::ios::binary) << IniText();
     SetDefaults();
     DriverGiven = 0;
-    ReadIni(dir + "/Setup.ini");
+    ReadIni(dir / "Setup.ini");
     for (int i = 0; i < 100; ++i) EXPECT_EQ(Options[i], options[i]) << "Options[" << i << "]";
     for (int i = 0; i < 101; ++i) EXPECT_EQ(KeyV[i], keys[i]) << "KeyV[" << i << "]";
     EXPECT_EQ(DriverGiven, 1);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

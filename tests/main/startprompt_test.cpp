@@ -14,6 +14,7 @@
 #include "main/datenav.h"
 #include "main/startprompt.h"
 #include "main/title.h"
+#include "tests/main/title_fixture.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
@@ -25,22 +26,18 @@ struct Played { int d, m, y, code, day, inGame; };
 std::vector<Played> played;
 void RecordGame() { played.push_back({MyD, MyM, MyY, GameMode, PlayDay, InGame}); }
 
-class StartTest : public ::testing::Test {
+class StartTest : public TitleScreenTest {
 protected:
     void SetUp() override {
-        headless::Reset();
-        Graphics(1280, 960, 0);
-        JScrw = 1280;
-        JScrh = 960;
+        OpenTitleScreen(15, 6, 2026);
         SetDefaults();
         optin = -300;
         played.clear();
         PlayGameFn = RecordGame;
-        ToD = 15; ToM = 6; ToY = 2026;
-        MyD = 15; MyM = 6; MyY = 2026;
     }
     void TearDown() override {
         PlayGameFn = saved_;
+        TitleScreenTest::TearDown();
     }
     // The part of a title frame that matters here: start step, calendar,
     // date code, navigation.

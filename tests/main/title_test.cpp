@@ -17,6 +17,7 @@
 #include "main/dayrules.h"
 #include "main/startprompt.h"
 #include "main/title.h"
+#include "tests/main/title_fixture.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "world/records.h"
@@ -31,14 +32,10 @@ void PressEscDuringGame() {
     headless::KeyPress(27);  // still held when the game returns
 }
 
-class TitleTest : public ::testing::Test {
+class TitleTest : public TitleScreenTest {
 protected:
     void SetUp() override {
-        headless::Reset();
-        Graphics(1280, 960, 0);
-        SetVirtualResolution(1280, 960);
-        JScrw = 1280;
-        JScrh = 960;
+        OpenTitleScreen(15, 6, 2026);
         MyScrw = 1280;
         MyScrh = 960;
         SetDefaults();
@@ -46,16 +43,15 @@ protected:
         credits = 1;
         FillCredits();
         FillDayRules();
-        ClearList(complete);
-        ToD = 15; ToM = 6; ToY = 2026;
-        MyD = 15; MyM = 6; MyY = 2026;
         GameMode = 1;
-        PlayDay = 0;
         games = 0;
         saved_ = PlayGameFn;
         PlayGameFn = PressEscDuringGame;
     }
-    void TearDown() override { PlayGameFn = saved_; }
+    void TearDown() override {
+        PlayGameFn = saved_;
+        TitleScreenTest::TearDown();
+    }
     std::vector<DrawCall> FrameDraws(TitleState& s) {
         headless::ClearDraws();
         TitleFrame(s);

@@ -21,6 +21,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/platform/wav_bytes.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -33,21 +34,11 @@ protected:
         headless::Reset();
         OSVM_ResetState();
         for (int& c : Channel) c = 0;
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("music_test_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "music");
-        fs::current_path(dir_);
-        ChangeDir(dir_.string());
-    }
-    void TearDown() override {
-        fs::current_path(old_);
-        ChangeDir(old_.string());
-        fs::remove_all(dir_);
+        fs::create_directories(scratch_ / "music");
+        scratch_.Enter();
     }
     void Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ / "music" / name, std::ios::binary) << text;
+        std::ofstream(scratch_ / ("music/" + name), std::ios::binary) << text;
     }
     // A one-sample 16-bit mono WAV, enough for LoadSound to give a handle.
     void WriteWav(const std::string& name) {
@@ -70,7 +61,7 @@ protected:
             WriteWav("accompany" + std::to_string(n) + ".wav");
         }
     }
-    fs::path old_, dir_;
+    ScratchFolder scratch_{"music_test_"};
 };
 
 // The generator's step, independent of the platform: minstd (48271).
