@@ -21,6 +21,9 @@ std::string StampDate(int64_t stamp);
 std::string MillstoTime(int ms, int seconds = 1, int minutes = 1, int hours = 0, int fifth = 0);
 // Weekday of a date string: 0 Sunday .. 6 Saturday.
 int CalenderDay(const std::string& date);
+// Weekday index of day d of month m, year y (proleptic Gregorian): 0 Monday
+// .. 6 Sunday, the numbering of PlayDay and the day rules.
+int WeekdayIndex(int d, int m, int y);
 // Days in the month of a date string (Gregorian leap years).
 int CalenderDays(const std::string& date);
 // Days in month m (1..12) of year y (Gregorian leap years).

@@ -1,7 +1,7 @@
 // The record types of a game and their program-wide lists. Records are
 // plain data: creating one sets every field to 0. Each type's name is the
-// tail of its list's name (complete, splash, sucks, bullets, particles,
-// baddies). Each list owns its
+// tail of its list's name in the singular: complete, splash, suck(s),
+// bullet(s), particle(s), baddie(s). Each list owns its
 // records; the current-element global is the record being made or visited
 // (empty after a removal until it is set again).
 #pragma once

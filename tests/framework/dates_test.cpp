@@ -115,6 +115,20 @@ TEST(Dates, DateCodes) {
     EXPECT_GT(DateCode(1, 1, 0), 1);
 }
 
+TEST(Dates, WeekdayIndexStartsOnMonday) {
+    struct Case { int d, m, y, want; };
+    const Case cases[] = {
+        {1, 1, 1900, 0},  {29, 2, 2000, 1}, {31, 12, 2099, 3}, {25, 12, 2023, 0},
+        {25, 12, 2026, 4}, {1, 9, 2024, 6}, {2, 9, 2024, 0},   {19, 12, 2026, 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WeekdayIndex(c.d, c.m, c.y), c.want) << c.d << "-" << c.m << "-" << c.y;
+        // The weekday of the date string, counted from Sunday, agrees.
+        const std::string date = TwoDigits(c.d) + "-" + TwoDigits(c.m) + "-" + FourDigits(c.y);
+        EXPECT_EQ((CalenderDay(date) + 6) % 7, c.want) << date;
+    }
+}
+
 TEST(Dates, MonthName) {
     EXPECT_EQ(MonthName(5, 0), "May");
     EXPECT_EQ(MonthName(5, 1), "May");

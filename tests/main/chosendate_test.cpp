@@ -81,14 +81,11 @@ TEST(ChosenDate, TitleAndLevelSetupAgreeOnTheDateCode) {
     }
 }
 
-TEST(ChosenDate, MonthDateStringsAndWeekdays) {
+TEST(ChosenDate, MonthDateStrings) {
     EXPECT_EQ(MonthDateString(3, 2010), "01-03-2010");
     EXPECT_EQ(MonthDateString(12, 999), "01-12-0999");
     EXPECT_EQ(MonthDateString(0, 2026), "01-00-2026");
     EXPECT_EQ(MonthDateString(5, 12345), "01-05-2345");
-    EXPECT_EQ(WeekdayIndex("01-09-2024"), 6);   // a Sunday
-    EXPECT_EQ(WeekdayIndex("02-09-2024"), 0);   // a Monday
-    EXPECT_EQ(WeekdayIndex("19-12-2026"), 5);   // a Saturday
 }
 
 TEST(ChosenDate, TodayStartsTheChosenDate) {

@@ -147,7 +147,7 @@ TEST_F(StartTest, StartAndStepInOneFrameAgree) {
     EXPECT_EQ(played[0].d, 15);
     EXPECT_EQ(played[0].m, 6);
     EXPECT_EQ(played[0].code, DateCode(15, 6, 2026));
-    EXPECT_EQ(played[0].day, WeekdayIndex("15-06-2026"));
+    EXPECT_EQ(played[0].day, WeekdayIndex(15, 6, 2026));
     // The selection the player moved to stands again afterwards.
     EXPECT_EQ(MyD, 16);
 }
