@@ -16,6 +16,7 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/frame.h"
+#include "framework/keycodes.h"
 #include "framework/log.h"
 #include "framework/settings.h"
 #include "platform/headless.h"
@@ -216,7 +217,7 @@ TEST_F(EngineTestRun, EscDuringATestInsideAGameOpensNoPauseMenu) {
     InGame = 1;
     frameTime = [](int load) { return load >= 1000 ? 50 : 15; };
     onFlip = [](int flip) {
-        if (flip == 2) headless::KeyPress(27);
+        if (flip == 2) headless::KeyPress(VkEsc);
     };
     AimFor(60, 2);
     EXPECT_EQ(frames, 16);  // no menu frames in between

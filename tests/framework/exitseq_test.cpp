@@ -19,6 +19,7 @@
 #include "framework/draw.h"
 #include "framework/frame.h"
 #include "framework/hooks.h"
+#include "framework/keycodes.h"
 #include "framework/log.h"
 #include "framework/settings.h"
 #include "platform/headless.h"
@@ -174,15 +175,15 @@ TEST_F(ExitSeqTest, FailedScreenshotSaysSo) {
 }
 
 TEST_F(ExitSeqTest, FinishWaitsForReleaseThenANewInput) {
-    headless::KeyPress(27);  // Esc from the title screen is still held
+    headless::KeyPress(VkEsc);  // Esc from the title screen is still held
     int releasedAt = 0, pressedAt = 0;
     delayStep = [&] {
         if (delays == 50) {
-            headless::KeyRelease(27);
+            headless::KeyRelease(VkEsc);
             releasedAt = delays;
         }
         if (delays == 120) {
-            headless::KeyPress(65);
+            headless::KeyPress(VkA);
             pressedAt = delays;
         }
     };
@@ -205,7 +206,7 @@ TEST_F(ExitSeqTest, FinishWaitsForReleaseThenANewInput) {
 TEST_F(ExitSeqTest, ClosingScreenLayout) {
     headless::ClearDraws();
     delayStep = [&] {
-        if (delays == 3) headless::KeyPress(32);
+        if (delays == 3) headless::KeyPress(VkSpace);
     };
     RunFinish();
     std::vector<headless::DrawCall> texts;
@@ -253,14 +254,14 @@ TEST_F(ExitSeqTest, WhatEndsTheClosingScreen) {
         bool ends;
     };
     const Case cases[] = {
-        {"letter", [] { headless::KeyPress(65); }, true},
-        {"alt alone", [] { headless::KeyPress(164); }, true},
-        {"F12 with a letter", [] { headless::KeyPress(123); headless::KeyPress(65); }, false},
-        {"F11", [] { headless::KeyPress(122); }, false},
-        {"F12 with a click", [] { headless::KeyPress(123); headless::MouseButton(1, true); }, true},
+        {"letter", [] { headless::KeyPress(VkA); }, true},
+        {"alt alone", [] { headless::KeyPress(VkLAlt); }, true},
+        {"F12 with a letter", [] { headless::KeyPress(VkF12); headless::KeyPress(VkA); }, false},
+        {"F11", [] { headless::KeyPress(VkF11); }, false},
+        {"F12 with a click", [] { headless::KeyPress(VkF12); headless::MouseButton(1, true); }, true},
         {"right button", [] { headless::MouseButton(2, true); }, true},
         {"middle button", [] { headless::MouseButton(3, true); }, false},
-        {"alt+F4 with F12", [] { headless::KeyPress(123); headless::KeyPress(165); headless::KeyPress(115); }, true},
+        {"alt+F4 with F12", [] { headless::KeyPress(VkF12); headless::KeyPress(VkRAlt); headless::KeyPress(VkF4); }, true},
         {"terminate", [] { headless::Terminate(); }, true},
         {"joystick button", [] { headless::Joy(0).down = 1; }, true},
     };
@@ -280,8 +281,8 @@ TEST_F(ExitSeqTest, WhatEndsTheClosingScreen) {
             if (delays == 5) c.act();
             // A case that must not end is ended with a click after a while.
             if (delays == 500) {
-                headless::KeyRelease(123);
-                headless::KeyRelease(122);
+                headless::KeyRelease(VkF12);
+                headless::KeyRelease(VkF11);
                 headless::MouseButton(1, true);
             }
         };

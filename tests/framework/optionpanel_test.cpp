@@ -1,3 +1,4 @@
+#include "framework/keycodes.h"
 #include "framework/optionpanel.h"
 
 #include <gtest/gtest.h>
@@ -204,7 +205,7 @@ TEST_F(OptionPanelTest, ResolutionStepsWhileHovered) {
     OptionScreen = 1;
     optin = 20;
     // Presses made while the pointer is elsewhere count at the first hovered run.
-    headless::KeyTap(39);
+    headless::KeyTap(VkRight);
     Option();
     EXPECT_EQ(Options[OptResolution], 1);
     Point(100, optin + 100);  // the size text, inside the resolution area
@@ -212,18 +213,18 @@ TEST_F(OptionPanelTest, ResolutionStepsWhileHovered) {
     EXPECT_EQ(Options[OptResolution], 2);
     EXPECT_EQ(Options[OptWidth], 1280);
     EXPECT_EQ(Options[OptHeight], 960);
-    headless::KeyTap(38);
+    headless::KeyTap(VkUp);
     Option();
     EXPECT_EQ(Options[OptResolution], 3);
-    headless::KeyTap(39);
+    headless::KeyTap(VkRight);
     Option();
     EXPECT_EQ(Options[OptResolution], 1);  // wraps
-    headless::KeyTap(37);
+    headless::KeyTap(VkLeft);
     Option();
     EXPECT_EQ(Options[OptResolution], 3);  // back wraps
     // Forward and back in one run: the same slot.
-    headless::KeyTap(39);
-    headless::KeyTap(40);
+    headless::KeyTap(VkRight);
+    headless::KeyTap(VkDown);
     Option();
     EXPECT_EQ(Options[OptResolution], 3);
     // A right click steps back.
@@ -261,14 +262,14 @@ TEST_F(OptionPanelTest, ResolutionStepFromASlotBeyondTheList) {
         EXPECT_EQ(Options[OptHeight], c.h) << c.from << " key " << c.key;
     }
     Options[OptResolution] = 100000;
-    headless::KeyTap(39);
+    headless::KeyTap(VkRight);
     Option();
     EXPECT_EQ(Options[OptResolution], 1);
     MostResses = 1;
-    headless::KeyTap(39);
+    headless::KeyTap(VkRight);
     Option();
     EXPECT_EQ(Options[OptResolution], 1);
-    headless::KeyTap(37);
+    headless::KeyTap(VkLeft);
     Option();
     EXPECT_EQ(Options[OptResolution], 1);
 }

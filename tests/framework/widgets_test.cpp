@@ -1,3 +1,4 @@
+#include "framework/keycodes.h"
 #include "framework/widgets.h"
 
 #include <gtest/gtest.h>
@@ -213,20 +214,20 @@ TEST_F(WidgetsTest, ControlButtonBindsTheHeldInputWithoutAClick) {
     KeyV[0] = 38;
     mx = 300;
     my = 30;
-    headless::KeyPress(65);
+    headless::KeyPress(VkA);
     ControlButton(0, 280, 10);
     EXPECT_EQ(KeyV[0], 65);
     // This frame still shows the old icon, with the new name.
     auto t = Texts();
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0], "A");
-    headless::KeyRelease(65);
+    headless::KeyRelease(VkA);
 
-    headless::KeyPress(8);  // Backspace unbinds
+    headless::KeyPress(VkBackspace);  // Backspace unbinds
     headless::ClearDraws();
     ControlButton(0, 280, 10);
     EXPECT_EQ(KeyV[0], 0);
-    headless::KeyRelease(8);
+    headless::KeyRelease(VkBackspace);
     headless::ClearDraws();
     ControlButton(0, 280, 10);
     EXPECT_EQ(Texts().at(0), "?!");
@@ -260,13 +261,13 @@ TEST_F(WidgetsTest, ControlButtonCaptureRules) {
 TEST_F(WidgetsTest, ControlButtonGlowsWhileItsControlIsHeld) {
     KeyV[3] = 37;
     optin = -100;
-    headless::KeyPress(37);
+    headless::KeyPress(VkLeft);
     ControlButton(3, 80, 80);
     auto imgs = Images();
     ASSERT_EQ(imgs.size(), 2u);
     EXPECT_FLOAT_EQ(imgs[1].alpha, 1.0f);
     EXPECT_EQ(imgs[0].frame, 3);
-    headless::KeyRelease(37);
+    headless::KeyRelease(VkLeft);
     headless::ClearDraws();
     ControlButton(3, 80, 80);
     EXPECT_FLOAT_EQ(Images().at(1).alpha, 0.0f);
@@ -277,7 +278,7 @@ TEST_F(WidgetsTest, OverlappingButtonsBothBind) {
     const int X = 250, Y = 30;
     KeyV[13] = 0;
     KeyV[12] = 0;
-    headless::KeyPress(90);
+    headless::KeyPress(VkZ);
     mx = X + 191;
     my = Y + 31;
     ControlButton(13, X + 190, Y);
@@ -290,7 +291,7 @@ TEST_F(WidgetsTest, UndrawableCodesShowNothingButStillBind) {
     KeyV[2] = 315;
     ControlButton(2, 80, 80);
     EXPECT_TRUE(headless::Draws().empty());
-    headless::KeyPress(66);
+    headless::KeyPress(VkB);
     mx = my = 100;
     ControlButton(2, 80, 80);
     EXPECT_EQ(KeyV[2], 66);

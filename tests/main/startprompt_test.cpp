@@ -7,6 +7,7 @@
 #include "framework/dates.h"
 #include "framework/display.h"
 #include "framework/frame.h"
+#include "framework/keycodes.h"
 #include "framework/settings.h"
 #include "game/state.h"
 #include "main/calendar.h"
@@ -96,7 +97,7 @@ TEST_F(StartTest, HeldButtonAfterAGameStartsNoOther) {
 TEST_F(StartTest, OtherPlayersButtonsStartWhenBound) {
     KeyV[3 * 20 + 13] = 66;  // player 4's Button 4 on B
     TitleState s;
-    headless::KeyPress(66);
+    headless::KeyPress(VkB);
     Frame(s);
     Frame(s);
     EXPECT_EQ(played.size(), 1u);
@@ -175,7 +176,7 @@ TEST_F(StartTest, OneStepPerPressAndOrderOfDirections) {
     // Player 2 left and player 1 down together: player 1's step only.
     KeyV[20 + 3] = 65;  // player 2 left on A
     Frame(s);
-    headless::KeyPress(65);
+    headless::KeyPress(VkA);
     headless::KeyPress(kDown);
     Frame(s);
     EXPECT_EQ(MyD, 17);

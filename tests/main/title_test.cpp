@@ -9,6 +9,7 @@
 #include "framework/dates.h"
 #include "framework/display.h"
 #include "framework/frame.h"
+#include "framework/keycodes.h"
 #include "framework/settings.h"
 #include "game/state.h"
 #include "main/backdrop.h"
@@ -29,7 +30,7 @@ using headless::DrawCall;
 int games = 0;
 void PressEscDuringGame() {
     ++games;
-    headless::KeyPress(27);  // still held when the game returns
+    headless::KeyPress(VkEsc);  // still held when the game returns
 }
 
 class TitleTest : public TitleScreenTest {
@@ -144,7 +145,7 @@ TEST_F(TitleTest, NarrowDisplayGetsTheWiderCreditsPanel) {
 
 TEST_F(TitleTest, EscHeldInTheFirstFrameEnds) {
     TitleState s;
-    headless::KeyPress(27);
+    headless::KeyPress(VkEsc);
     TitleFrame(s);
     EXPECT_EQ(s.quit, 1);
 }
@@ -152,9 +153,9 @@ TEST_F(TitleTest, EscHeldInTheFirstFrameEnds) {
 TEST_F(TitleTest, EscHeldAfterAGameWaitsForARelease) {
     TitleState s;
     TitleFrame(s);
-    headless::KeyPress(90);
+    headless::KeyPress(VkZ);
     TitleFrame(s);
-    headless::KeyRelease(90);
+    headless::KeyRelease(VkZ);
     TitleFrame(s);  // the game runs and comes back with Esc held
     ASSERT_EQ(games, 1);
     EXPECT_EQ(s.slide, 0);
@@ -162,10 +163,10 @@ TEST_F(TitleTest, EscHeldAfterAGameWaitsForARelease) {
     TitleFrame(s);
     EXPECT_EQ(s.quit, 0);
     EXPECT_EQ(s.slide, 1);
-    headless::KeyRelease(27);
+    headless::KeyRelease(VkEsc);
     TitleFrame(s);
     EXPECT_EQ(s.quit, 0);
-    headless::KeyPress(27);
+    headless::KeyPress(VkEsc);
     TitleFrame(s);
     EXPECT_EQ(s.quit, 1);
 }
