@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -51,8 +52,8 @@ class EngineTestRun : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        old = fs::current_path();
-        dir = weekfolder::Enter("fwui_engine_", true);
+        folder = std::make_unique<ScratchWeekFolder>("fwui_engine_", true);
+        dir = folder->dir;
         Graphics(1280, 960, 0, 60, 0);
         JScrw = 1280;
         JScrh = 960;
@@ -93,7 +94,7 @@ protected:
         headless::OnDelay(nullptr);
         CloseDebugLog();
         InGame = 0;
-        weekfolder::Leave(old, dir);
+        folder.reset();
     }
 
     static int CountSprites() {
@@ -127,7 +128,8 @@ protected:
                 ""};
     }
 
-    fs::path old, dir;
+    std::unique_ptr<ScratchWeekFolder> folder;
+    fs::path dir;
     int frames = 0;
     int delays = 0;
     std::vector<int> sprites;

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -54,8 +55,8 @@ class ExitSeqTest : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        old = fs::current_path();
-        dir = weekfolder::Enter("fwui_exit_", true);
+        folder = std::make_unique<ScratchWeekFolder>("fwui_exit_", true);
+        dir = folder->dir;
         Graphics(800, 600, 0, 60, 0);
         MyScrw = 800;
         MyScrh = 600;
@@ -85,7 +86,7 @@ protected:
         CloseDebugLog();
         ResetHooks();
         ClearList(comments);
-        weekfolder::Leave(old, dir);
+        folder.reset();
     }
 
     // The debug log as written so far (closes it).
@@ -108,7 +109,8 @@ protected:
         return -1;
     }
 
-    fs::path old, dir;
+    std::unique_ptr<ScratchWeekFolder> folder;
+    fs::path dir;
     int delays = 0;
     std::function<void()> delayStep;
 };

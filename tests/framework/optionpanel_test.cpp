@@ -334,8 +334,8 @@ int NestedApplyClick() {
 }
 
 TEST_F(OptionPanelTest, ApplyReopensTheDisplayOnceAndIgnoresNestedApply) {
-    const fs::path old = fs::current_path();
-    const fs::path dir = weekfolder::Enter("fwui_apply_");
+    const ScratchWeekFolder folder("fwui_apply_");
+    const fs::path& dir = folder.dir;
     fs::create_directories(dir / "Common");
     FirstRun = 1;
 
@@ -357,8 +357,6 @@ TEST_F(OptionPanelTest, ApplyReopensTheDisplayOnceAndIgnoresNestedApply) {
     EXPECT_EQ(FileType(dir / "Setup.ini"), 1);
     EXPECT_EQ(FileType(dir / "237" / "crash.dat"), 0);
     EXPECT_EQ(fs::current_path(), dir / "237");
-
-    weekfolder::Leave(old, dir);
 }
 
 }  // namespace

@@ -29,10 +29,8 @@ namespace {
 
 // A data folder with an empty week folder as working folder, for the
 // duration of a test that reaches the exit sequence.
-struct TempWeekFolder {
-    std::filesystem::path old, dir;
-    TempWeekFolder() : old(std::filesystem::current_path()), dir(weekfolder::Enter("fwui_pause_")) {}
-    ~TempWeekFolder() { weekfolder::Leave(old, dir); }
+struct TempWeekFolder : ScratchWeekFolder {
+    TempWeekFolder() : ScratchWeekFolder("fwui_pause_") {}
 };
 
 struct ExitCalled {
