@@ -80,7 +80,7 @@ int key(int code) {
 }
 
 int PlayKey(int control, int player) {
-    long slot = (long(player) - 1) * 20 + control;
+    long slot = (long(player) - 1) * SlotsPerPlayer + control;
     if (slot < 0 || slot > 100) return 0;
     return key(KeyV[slot]);
 }

@@ -102,7 +102,7 @@ void GraphicsColumn() {
 }
 
 void PlayerControls(int p, int X, int Y) {
-    const int base = (p - 1) * 20;
+    const int base = (p - 1) * SlotsPerPlayer;
     SetCol(80, 255, 80);
     ControlButton(base + CtlUp, X + 50, Y);
     SetCol(80, 255, 80);

@@ -21,7 +21,8 @@ enum OptionSlot : int {
 };
 // The settings table, by OptionSlot.
 extern int Options[100];
-// Control slots: (player - 1) * 20 + control number -> control code, 0 unbound.
+// Control slots: (player - 1) * SlotsPerPlayer + control number (framework/
+// controls.h) -> control code, 0 unbound.
 extern int KeyV[101];
 // Set by ReadIni when the file held an "AUDIODRIVER" line.
 extern int DriverGiven;
