@@ -85,6 +85,13 @@ int PlayKey(int control, int player) {
     return key(KeyV[slot]);
 }
 
+bool AnyPlayerKey(int control) {
+    for (int p = 1; p <= PlayerCount; ++p) {
+        if (PlayKey(control, p)) return true;
+    }
+    return false;
+}
+
 int GetKey() {
     if (KeyDown(VkF11)) return 0;
     if (KeyDown(VkF12)) return 0;

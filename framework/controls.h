@@ -49,6 +49,8 @@ int key(int code);
 // 1 while control `control` (a Control) of player 1..PlayerCount is held,
 // read through its binding in KeyV. A slot outside KeyV reads as not held.
 int PlayKey(int control, int player);
+// True while some player 1..PlayerCount holds control `control`.
+bool AnyPlayerKey(int control);
 // The code of the first held input (keys 1..255 ascending, then each enabled
 // joystick's axes, hat and buttons 0..18), or 0 when none is held or while
 // F11 or F12 is held.

@@ -39,13 +39,6 @@ void TitleCopies(int first, int last, float angle) {
     }
 }
 
-bool AnyPlayer(int control) {
-    for (int p = 1; p <= PlayerCount; ++p) {
-        if (PlayKey(control, p)) return true;
-    }
-    return false;
-}
-
 }  // namespace
 
 PauseLayout PauseLayoutFor(int w, int h) {
@@ -90,17 +83,17 @@ int PauseMe() {
         SetCol(0, 0, 0, 0.5f);
         DrawRect(L.boxX, L.boxY, L.boxW, L.boxH);
 
-        const bool up = AnyPlayer(CtlUp) || KeyDown(VkUp);
+        const bool up = AnyPlayerKey(CtlUp) || KeyDown(VkUp);
         if (up && latch == 0) {
             --item;
             latch = 1;
         }
-        const bool down = AnyPlayer(CtlDown) || KeyDown(VkDown);
+        const bool down = AnyPlayerKey(CtlDown) || KeyDown(VkDown);
         if (down && latch == 0) {
             ++item;
             latch = 1;
         }
-        const bool select = AnyPlayer(CtlButton1) || AnyPlayer(CtlButton2) || KeyDown(VkSpace);
+        const bool select = AnyPlayerKey(CtlButton1) || AnyPlayerKey(CtlButton2) || KeyDown(VkSpace);
         if (!select && !down && !up) latch = 0;
 
         SetImageFont(Font[7]);

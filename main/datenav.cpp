@@ -23,14 +23,7 @@ void UpdateDateCode() {
 
 void NavigateDate(TitleState& s) {
     bool held = false;
-    for (int player = 1; player <= PlayerCount && !held; ++player) {
-        for (int k = 0; k < 4; ++k) {
-            if (PlayKey(kDirControl[k], player)) {
-                held = true;
-                break;
-            }
-        }
-    }
+    for (int k = 0; k < 4; ++k) held = held || AnyPlayerKey(kDirControl[k]);
     if (!held) s.navLatch = 0;
     if (optin >= -250) return;
     for (int player = 1; player <= PlayerCount; ++player) {

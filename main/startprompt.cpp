@@ -21,16 +21,10 @@ std::string StartPromptText() {
 }
 
 int StartButtonDown() {
-    int down = 0;
-    for (int player = 1; player <= PlayerCount; ++player) {
-        for (int control = CtlButton1; control <= CtlButton4; ++control) {
-            if (PlayKey(control, player)) {
-                down = 1;
-                break;
-            }
-        }
+    for (int control = CtlButton1; control <= CtlButton4; ++control) {
+        if (AnyPlayerKey(control)) return 1;
     }
-    return down;
+    return 0;
 }
 
 namespace {

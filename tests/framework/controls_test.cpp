@@ -138,9 +138,9 @@ TEST_F(ControlsTest, CodesBeyondTheTablesNeverRead) {
 
 TEST_F(ControlsTest, PlayKeyReadsThroughTheSlots) {
     Attach(1);
-    KeyV[CtlUp] = VkUp;           // player 1 up
-    KeyV[20 + CtlButton1] = 330;  // player 2 Button 1 = joystick 1 button 0
-    KeyV[60 + CtlDown] = 0;       // player 4 down unbound
+    KeyV[CtlUp] = VkUp;                       // player 1 up
+    KeyV[SlotsPerPlayer + CtlButton1] = 330;  // player 2 Button 1 = joystick 1 button 0
+    KeyV[3 * SlotsPerPlayer + CtlDown] = 0;   // player 4 down unbound
     headless::KeyPress(VkUp);
     headless::Joy(0).down = 1;
     EXPECT_EQ(PlayKey(CtlUp, 1), 1);
@@ -151,6 +151,10 @@ TEST_F(ControlsTest, PlayKeyReadsThroughTheSlots) {
     EXPECT_EQ(PlayKey(CtlUp, 0), 0);
     EXPECT_EQ(PlayKey(CtlUp, 7), 0);
     EXPECT_EQ(PlayKey(-1, 1), 0);
+    // Any player: Button 1 is held by player 2 alone, down by nobody.
+    EXPECT_TRUE(AnyPlayerKey(CtlButton1));
+    EXPECT_TRUE(AnyPlayerKey(CtlUp));
+    EXPECT_FALSE(AnyPlayerKey(CtlDown));
 }
 
 TEST_F(ControlsTest, GetKeyScanOrder) {
