@@ -98,7 +98,8 @@ void GraphicsColumn() {
     Text(80, optin + 128, QualityLabel(h), 0, 0);
 
     SetCol(80, 255, 80, 1);
-    OptionButton(OptSlowSystem, 20, 146, 18, "Draw all Frames|Decent System", "Frameskip|Slow System");
+    OptionButton(OptSlowSystem, 20, 146, 18, "Draw all Frames|Decent System",
+                 "Frameskip|Slow System");
 }
 
 void PlayerControls(int p, int X, int Y) {

@@ -35,6 +35,11 @@ void SetDefaults() {
     Options[OptMusic] = 50;
 }
 
+std::string ChosenAudioDriver() {
+    const int i = Options[OptAudioDriver];
+    return i >= 0 && i < static_cast<int>(AuxDrivers.size()) ? AuxDrivers[i] : std::string();
+}
+
 std::string IniText() {
     std::string out;
     auto line = [&out](const std::string& s) { out += s; out += "\r\n"; };
@@ -53,9 +58,7 @@ std::string IniText() {
     line("Master = " + Str(Options[OptMaster]));
     line("Sound = " + Str(Options[OptSound]));
     line("Music = " + Str(Options[OptMusic]));
-    std::string driver;
-    if (Options[OptAudioDriver] >= 0 && Options[OptAudioDriver] < (int)AuxDrivers.size()) driver = AuxDrivers[Options[OptAudioDriver]];
-    line("AudioDriver = " + driver);
+    line("AudioDriver = " + ChosenAudioDriver());
     for (const std::string& d : AuxDrivers) line("; AudioDriver = " + d);
     line("");
     line("[Controls]");

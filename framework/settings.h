@@ -24,6 +24,9 @@ extern int Options[100];
 // Control slots: (player - 1) * SlotsPerPlayer + control number (framework/
 // controls.h) -> control code, 0 unbound.
 extern int KeyV[101];
+// The name Options[OptAudioDriver] picks from AuxDrivers; "" when the slot
+// lies outside the list.
+std::string ChosenAudioDriver();
 // Set by ReadIni when the file held an "AUDIODRIVER" line.
 extern int DriverGiven;
 

@@ -13,7 +13,8 @@ class ScratchWeekFolder : public ScratchFolder {
 public:
     // Opens the debug log in the data folder when asked, then enters the
     // week folder.
-    explicit ScratchWeekFolder(const std::string& tag, bool openLog = false) : ScratchFolder(tag), dir(path()) {
+    explicit ScratchWeekFolder(const std::string& tag, bool openLog = false)
+        : ScratchFolder(tag), dir(path()) {
         if (openLog) {
             Enter();
             OpenDebugLog("Debug.txt");

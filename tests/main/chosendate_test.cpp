@@ -70,7 +70,8 @@ TEST(ChosenDate, StepAndCarryOver) {
 // The title screen's date code and the level set-up's, for the same chosen
 // date, seed one cave and pick one set of score records.
 TEST(ChosenDate, TitleAndLevelSetupAgreeOnTheDateCode) {
-    const FutureCase dates[] = {{7, 3, 2010, 0}, {31, 12, 2024, 0}, {13, 1, 2025, 0}, {29, 2, 2028, 0}};
+    const FutureCase dates[] = {
+        {7, 3, 2010, 0}, {31, 12, 2024, 0}, {13, 1, 2025, 0}, {29, 2, 2028, 0}};
     for (const auto& c : dates) {
         MyD = c.d; MyM = c.m; MyY = c.y;
         UpdateDateCode();

@@ -76,8 +76,14 @@ TEST(SettingsRead, WrittenFileReadsBack) {
     const ScratchFolder dir("main_ini_");
     SetDefaults();
     AuxDrivers = {"OpenAL", "FreeAudio", "FreeAudio CoreAudio", "Null"};
-    Options[OptFullscreen] = 1; Options[OptWidth] = 1600; Options[OptHeight] = 900; Options[OptSlowSystem] = 1;
-    Options[OptMaster] = 10; Options[OptSound] = 0; Options[OptMusic] = 100; Options[OptAudioDriver] = 3;
+    Options[OptFullscreen] = 1;
+    Options[OptWidth] = 1600;
+    Options[OptHeight] = 900;
+    Options[OptSlowSystem] = 1;
+    Options[OptMaster] = 10;
+    Options[OptSound] = 0;
+    Options[OptMusic] = 100;
+    Options[OptAudioDriver] = 3;
     KeyV[0] = 87; KeyV[13] = 0; KeyV[45] = 312;
     int options[100], keys[101];
     std::copy(std::begin(Options), std::end(Options), options);

@@ -32,7 +32,8 @@ static void ChooseAudioDriver() {
         for (size_t i = 0; i < AuxDrivers.size(); ++i)
             if (Upper(Left(AuxDrivers[i], 4)) == "FREE") Options[OptAudioDriver] = (int)i;
     }
-    if (Options[OptAudioDriver] >= 0 && Options[OptAudioDriver] < (int)AuxDrivers.size()) SetAudioDriver(AuxDrivers[Options[OptAudioDriver]]);
+    const std::string driver = ChosenAudioDriver();
+    if (!driver.empty()) SetAudioDriver(driver);
 }
 
 static void DrawPicture(int frame) {
