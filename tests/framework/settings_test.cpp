@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "framework/controls.h"
+#include "framework/keycodes.h"
 #include "fwcore_fixture.h"
 
 using namespace fwtest;
@@ -221,28 +223,41 @@ TEST_F(Settings, UnreadableFileGivesDefaultsAndALine) {
 }
 
 TEST_F(Settings, WrittenFileReadsBack) {
-    AuxDrivers = {"SDL Mixer", "OpenAL Default"};
-    Options[OptFullscreen] = 1;
-    Options[OptWidth] = 1440;
-    Options[OptHeight] = 900;
-    Options[OptSlowSystem] = 1;
-    Options[OptMaster] = 100;
-    Options[OptSound] = 0;
-    Options[OptMusic] = 73;
-    Options[OptAudioDriver] = 1;
-    KeyV[0] = 87;
-    KeyV[13] = 0;
-    KeyV[33] = 345;
-    SaveIni();
-    int saved[100];
-    std::copy(std::begin(Options), std::end(Options), saved);
-    SetDefaults();
-    ReadIni(ini());
-    EXPECT_EQ(DriverGiven, 1);
-    for (int i : {1, 5, 6, 7, 11, 12, 13, 14}) EXPECT_EQ(Options[i], saved[i]) << i;
-    EXPECT_EQ(KeyV[0], 87);
-    EXPECT_EQ(KeyV[13], 86);  // unbound slots are not written: default again
-    EXPECT_EQ(KeyV[33], 345);
+    struct Case {
+        std::vector<std::string> drivers;
+        int full, w, h, slow, master, sound, music, driver;
+        int slot, code;  // one more bound slot
+    };
+    const Case cases[] = {
+        {{"SDL Mixer", "OpenAL Default"}, 1, 1440, 900, 1, 100, 0, 73, 1, 33, 345},
+        {{"OpenAL", "FreeAudio", "FreeAudio CoreAudio", "Null"}, 1, 1600, 900, 1, 10, 0, 100, 3, 45, 312},
+    };
+    for (const Case& c : cases) {
+        SetDefaults();
+        AuxDrivers = c.drivers;
+        Options[OptFullscreen] = c.full;
+        Options[OptWidth] = c.w;
+        Options[OptHeight] = c.h;
+        Options[OptSlowSystem] = c.slow;
+        Options[OptMaster] = c.master;
+        Options[OptSound] = c.sound;
+        Options[OptMusic] = c.music;
+        Options[OptAudioDriver] = c.driver;
+        KeyV[CtlUp] = VkW;
+        KeyV[CtlButton4] = 0;
+        KeyV[c.slot] = c.code;
+        SaveIni();
+        int options[100], keys[101];
+        std::copy(std::begin(Options), std::end(Options), options);
+        std::copy(std::begin(KeyV), std::end(KeyV), keys);
+        keys[CtlButton4] = VkV;  // unbound slots are not written: the default comes back
+        SetDefaults();
+        DriverGiven = 0;
+        ReadIni(ini());
+        EXPECT_EQ(DriverGiven, 1);
+        for (int i = 0; i < 100; ++i) EXPECT_EQ(Options[i], options[i]) << "Options[" << i << "]";
+        for (int i = 0; i < 101; ++i) EXPECT_EQ(KeyV[i], keys[i]) << "KeyV[" << i << "]";
+    }
 }
 
 }  // namespace

@@ -4,14 +4,12 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "framework/appstate.h"
 #include "framework/log.h"
 #include "framework/settings.h"
-#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -70,32 +68,6 @@ TEST(SettingsRead, LinesOverTheDefaults) {
         for (int i = 0; i < 101; ++i) EXPECT_EQ(KeyV[i], keys[i]) << "'" << c.line << "' KeyV[" << i << "]";
         EXPECT_EQ(DriverGiven, c.driverGiven) << c.line;
     }
-}
-
-TEST(SettingsRead, WrittenFileReadsBack) {
-    const ScratchFolder dir("main_ini_");
-    SetDefaults();
-    AuxDrivers = {"OpenAL", "FreeAudio", "FreeAudio CoreAudio", "Null"};
-    Options[OptFullscreen] = 1;
-    Options[OptWidth] = 1600;
-    Options[OptHeight] = 900;
-    Options[OptSlowSystem] = 1;
-    Options[OptMaster] = 10;
-    Options[OptSound] = 0;
-    Options[OptMusic] = 100;
-    Options[OptAudioDriver] = 3;
-    KeyV[0] = 87; KeyV[13] = 0; KeyV[45] = 312;
-    int options[100], keys[101];
-    std::copy(std::begin(Options), std::end(Options), options);
-    std::copy(std::begin(KeyV), std::end(KeyV), keys);
-    keys[13] = 86;  // unbound slots have no line: the default key comes back
-    std::ofstream(dir / "Setup.ini", std::ios::binary) << IniText();
-    SetDefaults();
-    DriverGiven = 0;
-    ReadIni(dir / "Setup.ini");
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(Options[i], options[i]) << "Options[" << i << "]";
-    for (int i = 0; i < 101; ++i) EXPECT_EQ(KeyV[i], keys[i]) << "KeyV[" << i << "]";
-    EXPECT_EQ(DriverGiven, 1);
 }
 
 }  // namespace
