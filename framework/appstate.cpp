@@ -20,5 +20,10 @@ std::string WeekFolder() {
 }
 
 std::string BuildGameName() {
-    return "#" + Str(GameWeek) + " : " + GameName1 + " " + GameName2;
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on a literal
+    // + temporary string here.
+    std::string name = "#";
+    name += Str(GameWeek);
+    name += " : " + GameName1 + " " + GameName2;
+    return name;
 }

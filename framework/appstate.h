@@ -30,7 +30,7 @@ extern int GameLevel;
 extern int GameFlags;
 // Number of badges in a game (16).
 extern int GameBadges;
-// The platform's audio driver names, taken once at start-up; Options[14] indexes it.
+// The platform's audio driver names, taken once at start-up; Options[OptAudioDriver] indexes it.
 extern std::vector<std::string> AuxDrivers;
 
 // "237/": the week folder relative to the data folder.

@@ -103,7 +103,7 @@ void ShowSplash() {
     if (BadgeGet != 0) {
         Channel[256] = CueSound(BadgeGet);
         if (Channel[256] != 0) {
-            SetChannelVolume(Channel[256], VolumeProduct(Options[12], Options[11]));
+            SetChannelVolume(Channel[256], VolumeProduct(Options[OptSound], Options[OptMaster]));
             ResumeChannel(Channel[256]);
         }
     }

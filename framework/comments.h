@@ -6,6 +6,7 @@
 
 #include "platform/list.h"
 
+// `ment` (of "comments", its list): one message of the feed.
 struct ment {
     int tick = 0;      // frames drawn so far
     std::string txt;

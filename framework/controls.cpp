@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "framework/keycodes.h"
 #include "framework/settings.h"
 #include "platform/platform.h"
 
@@ -79,14 +80,21 @@ int key(int code) {
 }
 
 int PlayKey(int control, int player) {
-    long slot = (long(player) - 1) * 20 + control;
+    long slot = (long(player) - 1) * SlotsPerPlayer + control;
     if (slot < 0 || slot > 100) return 0;
     return key(KeyV[slot]);
 }
 
+bool AnyPlayerKey(int control) {
+    for (int p = 1; p <= PlayerCount; ++p) {
+        if (PlayKey(control, p)) return true;
+    }
+    return false;
+}
+
 int GetKey() {
-    if (KeyDown(122)) return 0;
-    if (KeyDown(123)) return 0;
+    if (KeyDown(VkF11)) return 0;
+    if (KeyDown(VkF12)) return 0;
     for (int k = 1; k <= 255; ++k) {
         if (KeyDown(k)) return k;
     }

@@ -40,13 +40,17 @@ enum Control : int {
 };
 // Players whose controls the game reads: 1..PlayerCount.
 constexpr int PlayerCount = 4;
+// Binding slots in KeyV per player: player p's control c is slot
+// (p - 1) * SlotsPerPlayer + c.
+constexpr int SlotsPerPlayer = 20;
 
 // 1 while the control code is held, else 0.
 int key(int code);
-// 1 while control `control` (0 up, 3 left, 5 right, 8 down, 10..13 Buttons
-// 1..4) of player 1..4 is held, read through its binding in KeyV. A slot
-// outside KeyV reads as not held.
+// 1 while control `control` (a Control) of player 1..PlayerCount is held,
+// read through its binding in KeyV. A slot outside KeyV reads as not held.
 int PlayKey(int control, int player);
+// True while some player 1..PlayerCount holds control `control`.
+bool AnyPlayerKey(int control);
 // The code of the first held input (keys 1..255 ascending, then each enabled
 // joystick's axes, hat and buttons 0..18), or 0 when none is held or while
 // F11 or F12 is held.

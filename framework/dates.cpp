@@ -121,15 +121,26 @@ void NextDay(int& d, int& m, int& y) {
     }
 }
 
+int WeekdayIndex(int d, int m, int y) {
+    // Days since 1 January 1970 (a Thursday).
+    const int ys = y - (m <= 2 ? 1 : 0);
+    const long era = (ys >= 0 ? ys : ys - 399) / 400;
+    const long yoe = ys - era * 400;
+    const long doy = (153L * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    const long days = era * 146097 + doe - 719468;
+    return static_cast<int>(((days % 7) + 7 + 3) % 7);
+}
+
+int DateCode(int d, int m, int y) {
+    // Wrapping 32-bit arithmetic, done unsigned so far-off years stay defined.
+    return static_cast<int>(static_cast<unsigned>(y) * 370u + static_cast<unsigned>(m) * 32u +
+                            static_cast<unsigned>(d));
+}
+
 std::string MonthName(int month, int lng) {
     if (month < 1 || month > 12) return "";
     if (lng == 0) return kMonthShort[month];
     if (lng == 1) return kMonthLong[month];
     return "";
-}
-
-int DateCode(int d, int m, int y) {
-    // Unsigned, so far-off years wrap instead of overflowing.
-    return static_cast<int>(static_cast<unsigned>(y) * 370u + static_cast<unsigned>(m) * 32u +
-                            static_cast<unsigned>(d));
 }

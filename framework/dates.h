@@ -21,17 +21,21 @@ std::string StampDate(int64_t stamp);
 std::string MillstoTime(int ms, int seconds = 1, int minutes = 1, int hours = 0, int fifth = 0);
 // Weekday of a date string: 0 Sunday .. 6 Saturday.
 int CalenderDay(const std::string& date);
+// Weekday index of day d of month m, year y (proleptic Gregorian): 0 Monday
+// .. 6 Sunday, the numbering of PlayDay and the day rules.
+int WeekdayIndex(int d, int m, int y);
 // Days in the month of a date string (Gregorian leap years).
 int CalenderDays(const std::string& date);
 
-// The date code of day d, month m, year y: y * 370 + m * 32 + d, in wrapping
-// 32-bit arithmetic (19..31 December share codes with 1..13 January of the
-// next year). It seeds the cave of the date and keys its score records.
-int DateCode(int d, int m, int y);
 // Days in month m (1..12) of year y (Gregorian leap years).
 int MonthDays(int m, int y);
 // Moves d-m-y on to the next calendar day.
 void NextDay(int& d, int& m, int& y);
+// The date code of day d of month m, year y: y * 370 + m * 32 + d, wrapping
+// in 32 bits. Within a year every date has its own code; 19..31 December
+// share the codes of 1..13 January of y + 1. It seeds the level set-up and
+// picks the score records of a date.
+int DateCode(int d, int m, int y);
 // "Jan".."Dec" for lng 0, "January".."December" for lng 1, else "".
 std::string MonthName(int month, int lng = 0);
 

@@ -40,8 +40,8 @@ void BuildResolutionList() {
         ++MostResses;
         ResolutionW[MostResses] = w;
         ResolutionH[MostResses] = h;
-        if (w == Options[5] && h == Options[6]) {
-            Options[4] = MostResses;
+        if (w == Options[OptWidth] && h == Options[OptHeight]) {
+            Options[OptResolution] = MostResses;
             MyScrw = w;
             MyScrh = h;
         }
@@ -49,18 +49,18 @@ void BuildResolutionList() {
 }
 
 void ChooseVirtualResolution() {
-    Options[2] = 0;
+    Options[OptWidescreen] = 0;
     JScrw = 1280;
     JScrh = 960;
     long long W = MyScrw;
     if ((W * 9) / 16 == MyScrh) {
-        Options[2] = 1;
+        Options[OptWidescreen] = 1;
         JScrw = 1600;
         JScrh = 900;
         Debug("\tWidescreen mode!");
     }
     if ((W * 10) / 16 == MyScrh) {
-        Options[2] = 1;
+        Options[OptWidescreen] = 1;
         JScrw = 1440;
         JScrh = 900;
         Debug("\tWidescreen mode B (10:16)!");
@@ -105,8 +105,8 @@ static void OpenDisplay(int depth) {
 int ChangeRes() {
     if (FirstRun == 0) LastGoodW = LastGoodH = LastGoodDepth = 0;  // nothing opened yet
     BuildResolutionList();
-    Options[5] = MyScrw;
-    Options[6] = MyScrh;
+    Options[OptWidth] = MyScrw;
+    Options[OptHeight] = MyScrh;
 
     Debug("");
     Debug(Ruler);
@@ -115,12 +115,12 @@ int ChangeRes() {
         EndGraphics();
         Debug("\tChanged Graphics Mode ingame.");
     }
-    Options[3] = 0;
+    Options[OptEngine] = 0;
     SetGraphicsDriver(OpenGL2DDriver(), 2);
     Debug("\tUsing OpenGL Driver");
 
     int depth = 0;
-    if (Options[1] == 1) {
+    if (Options[OptFullscreen] == 1) {
         if (GraphicsModeExists(MyScrw, MyScrh, 32, 0)) depth = 32;
         else if (GraphicsModeExists(MyScrw, MyScrh, 24, 0)) depth = 24;
         else if (GraphicsModeExists(MyScrw, MyScrh, 16, 0)) depth = 16;
@@ -133,8 +133,8 @@ int ChangeRes() {
     if (marker) CloseFile(marker);
 
     OpenDisplay(depth);
-    Options[5] = MyScrw;
-    Options[6] = MyScrh;
+    Options[OptWidth] = MyScrw;
+    Options[OptHeight] = MyScrh;
 
     ChooseVirtualResolution();
     SetVirtualResolution((float)JScrw, (float)JScrh);

@@ -18,10 +18,10 @@ extern int FirstRun;
 int ChangeRes();
 
 // Step 1 of ChangeRes: rebuilds the resolution list from the platform's
-// modes and matches the requested size (sets Options[4], MyScrw, MyScrh).
+// modes and matches the requested size (sets Options[OptResolution], MyScrw, MyScrh).
 void BuildResolutionList();
 
-// Sets JScrw, JScrh and Options[2] from MyScrw x MyScrh, logging the
+// Sets JScrw, JScrh and Options[OptWidescreen] from MyScrw x MyScrh, logging the
 // widescreen lines; does not touch the platform.
 void ChooseVirtualResolution();
 

@@ -10,7 +10,7 @@ int DrawMax[20] = {0, 50000, 50000, 0};
 int DrawCount[20] = {};
 int SkipDraw = 0;
 
-static bool Skipped() { return Options[7] == 1 && SkipDraw == 1; }
+static bool Skipped() { return Options[OptSlowSystem] == 1 && SkipDraw == 1; }
 static bool ValidCategory(int c) { return c >= 0 && c < 20; }
 
 int Text(int x, int y, const std::string& text, int alignX, int alignY) {

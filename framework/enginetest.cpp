@@ -68,7 +68,7 @@ EngineBudget BudgetForLoad(int best) {
 int AimFor(int target, int spriteScale) {
     NoPauseDuringTest noPause;
     DebugMode = 0;
-    if (Options[7] == 1) target = 30;
+    if (Options[OptSlowSystem] == 1) target = 30;
     UseFPS = target;
     DrawMax[1] = 500;
     DrawMax[2] = 500;
@@ -101,7 +101,7 @@ int AimFor(int target, int spriteScale) {
     const EngineBudget b = BudgetForLoad(best);
     if (b.slow) {
         UseFPS = 30;
-        Options[7] = 1;
+        Options[OptSlowSystem] = 1;
     }
     DrawMax[1] = b.mainSprites;
     DrawMax[2] = b.glowSprites;

@@ -10,6 +10,7 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/hooks.h"
+#include "framework/keycodes.h"
 #include "framework/log.h"
 #include "framework/settings.h"
 #include "platform/platform.h"
@@ -20,8 +21,6 @@ namespace {
 
 // Highest serial tried for shots within one second before giving up.
 constexpr int kMaxSerial = 999;
-
-bool AltF4Held() { return KeyDown(115) && (KeyDown(164) || KeyDown(165)); }
 
 // Any input that ends the closing screen's wait.
 bool InputHeld() { return GetKey() > 0 || MouseDown(1) || MouseDown(2) || AltF4Held(); }
@@ -51,6 +50,8 @@ void ClosingText(int font, int x, int y, const std::string& text) {
 
 }  // namespace
 
+bool AltF4Held() { return KeyDown(VkF4) && (KeyDown(VkLAlt) || KeyDown(VkRAlt)); }
+
 void (*ExitProcess)(int status) = ExitNow;
 
 std::string SFW(const std::string& text) {
@@ -65,7 +66,11 @@ std::string SFW(const std::string& text) {
 
 std::string ScreenshotName(const std::string& date, const std::string& time, int serial) {
     std::string stamp = date + "_" + time;
-    if (serial > 1) stamp += "_" + std::to_string(serial);
+    if (serial > 1) {
+        // Appended, not literal + temporary: that draws a false GCC 12 -Wrestrict.
+        stamp += '_';
+        stamp += std::to_string(serial);
+    }
     return SFW(GameName1 + " " + GameName2 + " (Screenshot_" + stamp + ")") + ".png";
 }
 

@@ -3,7 +3,8 @@
 
 #include <string>
 
-// Removes # ' , ` . \ / : | * ? and the double quote from a text.
+// `SFW` ("safe for file names"): removes # ' , ` . \ / : | * ? and the
+// double quote from a text; the screenshot names pass through it.
 std::string SFW(const std::string& text);
 // The screenshot file name for a date text ("DD Mon YYYY") and time text
 // ("HH:MM:SS"); `serial` above 1 marks a later shot within the same second.
@@ -18,3 +19,7 @@ extern void (*ExitProcess)(int status);
 // Saves the settings and scores, closes the display, shows the closing screen
 // until a new input arrives, closes the log and ends the process.
 [[noreturn]] void Finish();
+
+// True while F4 and an Alt key are held: the frame routine and the closing
+// screen end on it.
+bool AltF4Held();

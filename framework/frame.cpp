@@ -12,6 +12,7 @@
 #include "framework/draw.h"
 #include "framework/exitseq.h"
 #include "framework/hooks.h"
+#include "framework/keycodes.h"
 #include "framework/optionpanel.h"
 #include "framework/pause.h"
 #include "framework/settings.h"
@@ -104,11 +105,11 @@ void FrameRate() {
 int fps(int rate, int flag, int pointer) {
     (void)rate;
     (void)flag;
-    int pauseResult = 0;
+    int pauseResult = PauseNone;
 
     if (hook::DrawScores) hook::DrawScores();
 
-    if (KeyHit(9)) {
+    if (KeyHit(VkTab)) {
         OptionScreen = 1 - OptionScreen;
         SaveIni();
     }
@@ -116,9 +117,9 @@ int fps(int rate, int flag, int pointer) {
     // No garbage collector to run: the figure stays 0.
     if (SkipDraw == 1) fc = 0;
 
-    if (SkipDraw == 0 || Options[7] == 0) {
-        if (KeyHit(122)) SaveScreenshot();
-        if (KeyDown(27) && InGame == 1) {
+    if (SkipDraw == 0 || Options[OptSlowSystem] == 0) {
+        if (KeyHit(VkF11)) SaveScreenshot();
+        if (KeyDown(VkEsc) && InGame == 1) {
             InGame = 2;
             int t0 = MMillisecs();
             pauseResult = PauseMe();
@@ -133,7 +134,7 @@ int fps(int rate, int flag, int pointer) {
     SetScale(1.5f, 1.5f);
     SetImageFont(Font[1]);
 
-    if (KeyHit(123)) DebugMode = 1 - DebugMode;
+    if (KeyHit(VkF12)) DebugMode = 1 - DebugMode;
     if (DebugMode == 1) DrawDebugOverlay();
     if (pointer == 1 || OptionScreen == 1) DrawPointer();
 
@@ -150,11 +151,11 @@ int fps(int rate, int flag, int pointer) {
 
     DrawComments();
 
-    if (Options[7] == 0 || SkipDraw == 0) Flip(0);
+    if (Options[OptSlowSystem] == 0 || SkipDraw == 0) Flip(0);
 
     FrameRate();
 
-    if (KeyDown(115) && (KeyDown(164) || KeyDown(165))) Finish();
+    if (AltF4Held()) Finish();
     else if (AppTerminate()) Finish();
 
     return pauseResult;

@@ -17,8 +17,9 @@ extern int fc;            // memory figure of the overlay ("Collection")
 // The framework's millisecond clock (since program start).
 int MMillisecs();
 
-// Ends a frame. pointer 1 draws the pointer. Returns 0, or the pause
-// menu's result (1 continue, 99 quit) in the frame in which it ran.
+// `fps`, named for the frame rate it keeps, is the frame routine: it ends a
+// frame. pointer 1 draws the pointer. Returns 0, or the pause
+// menu's result (PauseContinue, PauseQuit) in the frame in which it ran.
 int fps(int rate, int flag, int pointer);
 
 // Parts of the frame routine, callable on their own.

@@ -97,7 +97,12 @@ std::string KeyName(int code) {
     if (code >= 48 && code <= 57) return std::string(1, char('0' + code - 48));
     if (code >= 65 && code <= 90) return std::string(1, char(code));
     if (code >= 96 && code <= 105) return std::string(1, char('0' + code - 96));
-    if (code >= 112 && code <= 123) return "F" + std::to_string(code - 111);
+    if (code >= 112 && code <= 123) {
+        // Appended, not literal + temporary: that draws a false GCC 12 -Wrestrict.
+        std::string name = "F";
+        name += std::to_string(code - 111);
+        return name;
+    }
     // Remainder with the sign of the code, as the part of a joystick code.
     int part = code % 50;
     if (const char* n = PartName(part)) return n;

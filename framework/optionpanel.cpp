@@ -8,6 +8,7 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/frame.h"
+#include "framework/keycodes.h"
 #include "framework/settings.h"
 #include "framework/textutil.h"
 #include "framework/widgets.h"
@@ -20,13 +21,13 @@ namespace {
 constexpr int kResSlots = 2500;
 
 void SelectResolution(int slot) {
-    Options[4] = slot;
+    Options[OptResolution] = slot;
     if (slot >= 0 && slot < kResSlots) {
-        Options[5] = ResolutionW[slot];
-        Options[6] = ResolutionH[slot];
+        Options[OptWidth] = ResolutionW[slot];
+        Options[OptHeight] = ResolutionH[slot];
     } else {
-        Options[5] = 0;
-        Options[6] = 0;
+        Options[OptWidth] = 0;
+        Options[OptHeight] = 0;
     }
 }
 
@@ -34,11 +35,11 @@ void StepResolution(bool hovered) {
     if (!hovered) return;
     // A slot beyond the list (kept from a settings file) steps back one at a
     // time; any slot outside the list reads 0x0.
-    if (KeyHit(39) || KeyHit(38) || mh1 != 0) {
-        SelectResolution(Options[4] >= MostResses ? 1 : Options[4] + 1);
+    if (KeyHit(VkRight) || KeyHit(VkUp) || mh1 != 0) {
+        SelectResolution(Options[OptResolution] >= MostResses ? 1 : Options[OptResolution] + 1);
     }
-    if (KeyHit(37) || KeyHit(40) || mh2 != 0) {
-        SelectResolution(Options[4] <= 1 ? MostResses : Options[4] - 1);
+    if (KeyHit(VkLeft) || KeyHit(VkDown) || mh2 != 0) {
+        SelectResolution(Options[OptResolution] <= 1 ? MostResses : Options[OptResolution] - 1);
     }
 }
 
@@ -82,42 +83,43 @@ void GraphicsColumn() {
     SetCol(80, 255, 80, 1);
     Text(20, optin + 4, "Graphics", 0, 0);
     SetCol(80, 255, 80, 1);
-    OptionButton(1, 20, 30, 13, "Windowed", "Fullscreen");
+    OptionButton(OptFullscreen, 20, 30, 13, "Windowed", "Fullscreen");
     SetCol(80, 255, 80, 1);
-    int overRes = OptionButton(2, 20, 70, 11, "Resolution");
+    int overRes = OptionButton(OptWidescreen, 20, 70, 11, "Resolution");
     StepResolution(overRes != 0 || Mousein(20, optin + 70, 200, 70) != 0);
 
     SetSize(1);
     SetCol(80, 255, 80, 1);
-    Text(20, optin + 108, Str(Options[5]) + "x" + Str(Options[6]), 0, 0);
-    const int h = Options[6];
+    Text(20, optin + 108, Str(Options[OptWidth]) + "x" + Str(Options[OptHeight]), 0, 0);
+    const int h = Options[OptHeight];
     if (h < 900) SetCol(255, 180, 80, 1);
     else if (h <= 960) SetCol(255, 255, 80, 1);
     else SetCol(180, 255, 80, 1);
     Text(80, optin + 128, QualityLabel(h), 0, 0);
 
     SetCol(80, 255, 80, 1);
-    OptionButton(7, 20, 146, 18, "Draw all Frames|Decent System", "Frameskip|Slow System");
+    OptionButton(OptSlowSystem, 20, 146, 18, "Draw all Frames|Decent System",
+                 "Frameskip|Slow System");
 }
 
 void PlayerControls(int p, int X, int Y) {
-    const int base = (p - 1) * 20;
+    const int base = (p - 1) * SlotsPerPlayer;
     SetCol(80, 255, 80);
-    ControlButton(base + 0, X + 50, Y);
+    ControlButton(base + CtlUp, X + 50, Y);
     SetCol(80, 255, 80);
-    ControlButton(base + 3, X, Y + 50);
+    ControlButton(base + CtlLeft, X, Y + 50);
     SetCol(80, 255, 80);
-    ControlButton(base + 5, X + 100, Y + 50);
+    ControlButton(base + CtlRight, X + 100, Y + 50);
     SetCol(80, 255, 80);
-    ControlButton(base + 8, X + 50, Y + 50);
+    ControlButton(base + CtlDown, X + 50, Y + 50);
     SetCol(255, 255, 80);
-    ControlButton(base + 13, X + 190, Y);
+    ControlButton(base + CtlButton4, X + 190, Y);
     SetCol(80, 80, 255);
-    ControlButton(base + 12, X + 155, Y + 30);
+    ControlButton(base + CtlButton3, X + 155, Y + 30);
     SetCol(255, 80, 80);
-    ControlButton(base + 11, X + 225, Y + 30);
+    ControlButton(base + CtlButton2, X + 225, Y + 30);
     SetCol(80, 255, 80);
-    ControlButton(base + 10, X + 190, Y + 60);
+    ControlButton(base + CtlButton1, X + 190, Y + 60);
 }
 
 void ControlColumn() {
@@ -134,13 +136,13 @@ void ControlColumn() {
 void AudioColumn() {
     const int x0 = JScrw - 280;
     SetCol(80, 255, 80, 1);
-    OptionButton(14, x0, 20, 24, "AUDIO");
+    OptionButton(OptAudioDriver, x0, 20, 24, "AUDIO");
     SetSize(1);
     SetCol(255, 180, 180, 1);
     Text(x0, optin + 50, "Changes require a Restart", 0, 0);
-    Options[11] = SnapVolume(OptionSlider(Options[11], x0, optin + 70, "Master Volume"));
-    Options[12] = SnapVolume(OptionSlider(Options[12], x0, optin + 120, "Sounds"));
-    Options[13] = SnapVolume(OptionSlider(Options[13], x0, optin + 170, "Music"));
+    Options[OptMaster] = SnapVolume(OptionSlider(Options[OptMaster], x0, optin + 70, "Master Volume"));
+    Options[OptSound] = SnapVolume(OptionSlider(Options[OptSound], x0, optin + 120, "Sounds"));
+    Options[OptMusic] = SnapVolume(OptionSlider(Options[OptMusic], x0, optin + 170, "Music"));
 
     int count = StickCount > 4 ? 4 : StickCount;
     for (int n = 1; n <= count; ++n) {

@@ -7,6 +7,7 @@
 #include "framework/draw.h"
 #include "framework/exitseq.h"
 #include "framework/frame.h"
+#include "framework/keycodes.h"
 #include "platform/platform.h"
 
 namespace {
@@ -19,7 +20,7 @@ void WaitEscReleased() {
     for (;;) {
         PollSystem();
         if (AppTerminate()) Finish();
-        if (!KeyDown(27)) return;
+        if (!KeyDown(VkEsc)) return;
         Delay(1);
     }
 }
@@ -36,13 +37,6 @@ void TitleCopies(int first, int last, float angle) {
         int x = Rand(0, JScrw);
         Text(x, y, GameName, 1, 1);
     }
-}
-
-bool AnyPlayer(int control) {
-    for (int p = 1; p <= 4; ++p) {
-        if (PlayKey(control, p)) return true;
-    }
-    return false;
 }
 
 }  // namespace
@@ -67,8 +61,8 @@ int PauseMe() {
     GrabImage(shot, 0, 0, 0);
 
     float angle = 0, phase = 0;
-    int item = 0, result = 0, latch = 1;
-    while (result == 0) {
+    int item = 0, result = PauseNone, latch = 1;
+    while (result == PauseNone) {
         const PauseLayout L = PauseLayoutFor(JScrw, JScrh);
         CLS3d(1);
         ResetDraw();
@@ -89,17 +83,17 @@ int PauseMe() {
         SetCol(0, 0, 0, 0.5f);
         DrawRect(L.boxX, L.boxY, L.boxW, L.boxH);
 
-        const bool up = AnyPlayer(0) || KeyDown(38);
+        const bool up = AnyPlayerKey(CtlUp) || KeyDown(VkUp);
         if (up && latch == 0) {
             --item;
             latch = 1;
         }
-        const bool down = AnyPlayer(8) || KeyDown(40);
+        const bool down = AnyPlayerKey(CtlDown) || KeyDown(VkDown);
         if (down && latch == 0) {
             ++item;
             latch = 1;
         }
-        const bool select = AnyPlayer(10) || AnyPlayer(11) || KeyDown(32);
+        const bool select = AnyPlayerKey(CtlButton1) || AnyPlayerKey(CtlButton2) || KeyDown(VkSpace);
         if (!select && !down && !up) latch = 0;
 
         SetImageFont(Font[7]);
@@ -119,14 +113,14 @@ int PauseMe() {
             }
             Text(left, top, label, 0, 0);
         };
-        menuItem(0, L.continueTop, "Continue", 1);
-        menuItem(1, L.quitTop, "Quit", 99);
+        menuItem(0, L.continueTop, "Continue", PauseContinue);
+        menuItem(1, L.quitTop, "Quit", PauseQuit);
         if (item > 1) item = 0;
 
         SetSize(sx, sy);
         TitleCopies(141, 180, angle);
         fps(UseFPS, 1, 1);
-        if (KeyDown(27)) result = item == 1 ? 99 : 1;
+        if (KeyDown(VkEsc)) result = item == 1 ? PauseQuit : PauseContinue;
     }
 
     SeedRnd(MilliSecs());

@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "framework/appstate.h"
+#include "framework/controls.h"
+#include "framework/keycodes.h"
 #include "framework/log.h"
 #include "framework/textutil.h"
 #include "platform/platform.h"
@@ -15,44 +17,48 @@ int DriverGiven = 0;
 void SetDefaults() {
     for (int& o : Options) o = 0;
     for (int& k : KeyV) k = 0;
-    KeyV[0] = 38;   // up arrow
-    KeyV[8] = 40;   // down arrow
-    KeyV[3] = 37;   // left arrow
-    KeyV[5] = 39;   // right arrow
-    KeyV[10] = 90;  // Z
-    KeyV[11] = 88;  // X
-    KeyV[12] = 67;  // C
-    KeyV[13] = 86;  // V
-    Options[5] = 800;
-    Options[6] = 600;
-    Options[1] = 0;
-    Options[7] = 0;
-    Options[11] = 50;
-    Options[12] = 50;
-    Options[13] = 50;
+    // Player 1: the arrows, and Z X C V for Buttons 1 to 4.
+    KeyV[CtlUp] = VkUp;
+    KeyV[CtlDown] = VkDown;
+    KeyV[CtlLeft] = VkLeft;
+    KeyV[CtlRight] = VkRight;
+    KeyV[CtlButton1] = VkZ;
+    KeyV[CtlButton2] = VkX;
+    KeyV[CtlButton3] = VkC;
+    KeyV[CtlButton4] = VkV;
+    Options[OptWidth] = 800;
+    Options[OptHeight] = 600;
+    Options[OptFullscreen] = 0;
+    Options[OptSlowSystem] = 0;
+    Options[OptMaster] = 50;
+    Options[OptSound] = 50;
+    Options[OptMusic] = 50;
+}
+
+std::string ChosenAudioDriver() {
+    const int i = Options[OptAudioDriver];
+    return i >= 0 && i < static_cast<int>(AuxDrivers.size()) ? AuxDrivers[i] : std::string();
 }
 
 std::string IniText() {
     std::string out;
     auto line = [&out](const std::string& s) { out += s; out += "\r\n"; };
     line("[Graphics]");
-    if (Options[1] == 0) line("Fullscreen = False");
-    if (Options[1] == 1) line("Fullscreen = True");
-    if (Options[3] == 0) line("GFX Engine = OpenGL");
-    if (Options[3] == 1) line("GFX Engine = DX9");
-    if (Options[3] == 2) line("GFX Engine = DX7");
-    line("Width=" + Str(Options[5]));
-    line("Height=" + Str(Options[6]));
-    if (Options[7] == 1)
+    if (Options[OptFullscreen] == 0) line("Fullscreen = False");
+    if (Options[OptFullscreen] == 1) line("Fullscreen = True");
+    if (Options[OptEngine] == 0) line("GFX Engine = OpenGL");
+    if (Options[OptEngine] == 1) line("GFX Engine = DX9");
+    if (Options[OptEngine] == 2) line("GFX Engine = DX7");
+    line("Width=" + Str(Options[OptWidth]));
+    line("Height=" + Str(Options[OptHeight]));
+    if (Options[OptSlowSystem] == 1)
         line("ESS=1 ; This is a slow system, and things must run a wee bit slower for it.  Awww..");
     line("");
     line("[Audio]");
-    line("Master = " + Str(Options[11]));
-    line("Sound = " + Str(Options[12]));
-    line("Music = " + Str(Options[13]));
-    std::string driver;
-    if (Options[14] >= 0 && Options[14] < (int)AuxDrivers.size()) driver = AuxDrivers[Options[14]];
-    line("AudioDriver = " + driver);
+    line("Master = " + Str(Options[OptMaster]));
+    line("Sound = " + Str(Options[OptSound]));
+    line("Music = " + Str(Options[OptMusic]));
+    line("AudioDriver = " + ChosenAudioDriver());
     for (const std::string& d : AuxDrivers) line("; AudioDriver = " + d);
     line("");
     line("[Controls]");
@@ -111,30 +117,30 @@ void ReadIniLine(const std::string& line) {
     if (key == "AUDIODRIVER") {
         DriverGiven = 1;
         for (size_t i = 0; i < AuxDrivers.size(); ++i)
-            if (AuxDrivers[i] == value) Options[14] = (int)i;
+            if (AuxDrivers[i] == value) Options[OptAudioDriver] = (int)i;
     }
     if (key == "FULLSCREEN") {
         std::string v = Upper(value);
         if (v == "TRUE" || v == "ON") {
-            Options[1] = 1;
+            Options[OptFullscreen] = 1;
             Debug("\tSetting to Fullscreen");
         }
     }
     if (key == "GFX ENGINE" || key == "GFXENGINE") {
         std::string v = Upper(value);
         if (v == "DX9") {
-            Options[3] = 1;
+            Options[OptEngine] = 1;
             Debug("\tDirectX 9 Mode");
         }
         if (v == "DX7") {
-            Options[3] = 2;
+            Options[OptEngine] = 2;
             Debug("\tDirectX 7 Mode");
         }
     }
-    if (key == "WIDTH") Options[5] = IniNumber(value);
-    if (key == "HEIGHT") Options[6] = IniNumber(value);
+    if (key == "WIDTH") Options[OptWidth] = IniNumber(value);
+    if (key == "HEIGHT") Options[OptHeight] = IniNumber(value);
     if (key == "ESS") {
-        Options[7] = 1;
+        Options[OptSlowSystem] = 1;
         Debug("\tAssuming Emergency Slow System values.");
     }
     if (key == "KEY") {
@@ -142,9 +148,9 @@ void ReadIniLine(const std::string& line) {
         int code = IniNumber(SplitText(value, ",", 2, 0));
         if (slot >= 0 && slot <= 99) KeyV[slot] = code;
     }
-    if (key == "MASTER") Options[11] = IniNumber(value);
-    if (key == "SOUND") Options[12] = IniNumber(value);
-    if (key == "MUSIC") Options[13] = IniNumber(value);
+    if (key == "MASTER") Options[OptMaster] = IniNumber(value);
+    if (key == "SOUND") Options[OptSound] = IniNumber(value);
+    if (key == "MUSIC") Options[OptMusic] = IniNumber(value);
 }
 
 void ReadIni(const std::string& path) {

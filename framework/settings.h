@@ -5,12 +5,28 @@
 #include <string>
 #include <vector>
 
-// Settings: [1] full screen, [2] widescreen flag, [3] graphics engine,
-// [4] resolution slot, [5]/[6] width/height, [7] slow-system mode,
-// [11] master, [12] sound, [13] music volume, [14] audio driver index.
+// Slots of the settings table Options; the other slots are unused and 0.
+enum OptionSlot : int {
+    OptFullscreen = 1,   // 1 full screen, 0 window
+    OptWidescreen = 2,   // 1 when the display's aspect is wider than 4:3
+    OptEngine = 3,       // graphics engine asked for: 0 OpenGL, 1 DX9, 2 DX7
+    OptResolution = 4,   // slot of the chosen display mode, 1..MostResses
+    OptWidth = 5,        // requested width and height in pixels
+    OptHeight = 6,
+    OptSlowSystem = 7,   // 1: frame skipping (every second frame drawn)
+    OptMaster = 11,      // volumes 0..100
+    OptSound = 12,
+    OptMusic = 13,
+    OptAudioDriver = 14, // index into AuxDrivers
+};
+// The settings table, by OptionSlot.
 extern int Options[100];
-// Control slots: (player - 1) * 20 + control number -> control code, 0 unbound.
+// Control slots: (player - 1) * SlotsPerPlayer + control number (framework/
+// controls.h) -> control code, 0 unbound.
 extern int KeyV[101];
+// The name Options[OptAudioDriver] picks from AuxDrivers; "" when the slot
+// lies outside the list.
+std::string ChosenAudioDriver();
 // Set by ReadIni when the file held an "AUDIODRIVER" line.
 extern int DriverGiven;
 

@@ -20,7 +20,7 @@ float VolumeProduct(int a, int b) {
 
 int PlaySFX(int n, float rate, float volume, float pan) {
     if (n < 1 || n > 200) return 0;
-    if (Options[12] <= 0) return 0;
+    if (Options[OptSound] <= 0) return 0;
     if (sfx[n] == 0) return 0;
     ++LChan;
     if (LChan >= 256 || LChan < 20) LChan = 20;
@@ -37,7 +37,7 @@ int PlaySFX(int n, float rate, float volume, float pan) {
     if (Channel[c] == 0) Channel[c] = AllocChannel();
     if (Channel[c] == 0) return 0;  // no channel to be had
     CueSound(sfx[n], Channel[c]);
-    SetChannelVolume(Channel[c], VolumeProduct(Options[12], Options[11]) * volume);
+    SetChannelVolume(Channel[c], VolumeProduct(Options[OptSound], Options[OptMaster]) * volume);
     SetChannelPan(Channel[c], pan);
     SetChannelRate(Channel[c], rate);
     ResumeChannel(Channel[c]);
@@ -45,7 +45,7 @@ int PlaySFX(int n, float rate, float volume, float pan) {
 }
 
 int PlayMusic(int sound) {
-    if (Options[13] <= 0) return 0;
+    if (Options[OptMusic] <= 0) return 0;
     if (sound == 0) return 0;
     if (MusicChannel != 0) {
         StopChannel(MusicChannel);
@@ -54,7 +54,7 @@ int PlayMusic(int sound) {
     MusicChannel = AllocChannel();
     if (MusicChannel == 0) return 0;
     CueSound(sound, MusicChannel);
-    SetChannelVolume(MusicChannel, VolumeProduct(Options[13], Options[11]));
+    SetChannelVolume(MusicChannel, VolumeProduct(Options[OptMusic], Options[OptMaster]));
     ResumeChannel(MusicChannel);
     return 0;
 }

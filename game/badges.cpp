@@ -92,6 +92,12 @@ std::string CardLine(const std::string& usage, int m, const int buttonKeys[4]) {
     std::string line = SplitText(usage, "|", m, 0);
     if (line == "-+-") return line;
     static const char* const kButtons[4] = {"Button 1", "Button 2", "Button 3", "Button 4"};
-    for (int i = 0; i < 4; ++i) line = Replace(line, kButtons[i], "[" + KeyName(buttonKeys[i]) + "]");
+    for (int i = 0; i < 4; ++i) {
+        // Appended, not literal + temporary: that draws a false GCC 12 -Wrestrict.
+        std::string shown = "[";
+        shown += KeyName(buttonKeys[i]);
+        shown += ']';
+        line = Replace(line, kButtons[i], shown);
+    }
     return line;
 }

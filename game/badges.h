@@ -34,5 +34,5 @@ int CardTextSlot(int b, const int* flipBadge);
 
 // Line m (1..6) of a description as a card shows it: SplitText field m,
 // "-+-" when missing, "Button 1".."Button 4" replaced by "[" + key name + "]"
-// of the four given control codes (player 1's KeyV[10..13]).
+// of the four given control codes (player 1's KeyV[CtlButton1..CtlButton4]).
 std::string CardLine(const std::string& usage, int m, const int buttonKeys[4]);

@@ -28,19 +28,17 @@ int ChooseAudioEntry(const std::vector<std::string>& drivers, bool named, int cu
 }
 
 void ChooseAndSetAudioDriver() {
-    Options[14] = ChooseAudioEntry(AuxDrivers, DriverGiven != 0, Options[14]);
+    Options[OptAudioDriver] =
+        ChooseAudioEntry(AuxDrivers, DriverGiven != 0, Options[OptAudioDriver]);
     DriverGiven = 0;
     Debug("Setting Audio Driver");
-    // The reader only stores indices of existing entries; guard anyway so a
-    // damaged table cannot index past the list.
-    if (Options[14] >= 0 && Options[14] < static_cast<int>(AuxDrivers.size())) {
-        const std::string name = AuxDrivers[Options[14]];
-        if (AudioDriverExists(name)) {
-            if (Upper(Left(name, 6)) != "OPENAL") {
-                SetAudioDriver(name);
-            } else if (EnableOpenALAudio()) {
-                SetAudioDriver(name);
-            }
+    // A damaged table cannot index past the list: the name is then "".
+    const std::string name = ChosenAudioDriver();
+    if (!name.empty() && AudioDriverExists(name)) {
+        if (Upper(Left(name, 6)) != "OPENAL") {
+            SetAudioDriver(name);
+        } else if (EnableOpenALAudio()) {
+            SetAudioDriver(name);
         }
     }
     Debug("Set Audio Driver");

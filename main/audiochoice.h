@@ -9,6 +9,6 @@
 // set (the settings file named a driver) `current` stands.
 int ChooseAudioEntry(const std::vector<std::string>& drivers, bool named, int current);
 
-// Chooses Options[14] from AuxDrivers and the settings file's flag, then
+// Chooses Options[OptAudioDriver] from AuxDrivers and the settings file's flag, then
 // starts that driver; writes "Setting Audio Driver" / "Set Audio Driver".
 void ChooseAndSetAudioDriver();

@@ -21,10 +21,6 @@ std::string MonthDateString(int m, int y) {
     return "01-" + Right("00" + Str(m), 2) + "-" + Right("0000" + Str(y), 4);
 }
 
-int WeekdayIndex(const std::string& date) {
-    return (CalenderDay(date) + 6) % 7;
-}
-
 int IsAfter(int d, int m, int y, int tD, int tM, int tY) {
     if (y > tY) return 1;
     if (y == tY && m > tM) return 1;

@@ -16,9 +16,6 @@ void ReadToday();
 // and 4 digits, padded with zeros).
 std::string MonthDateString(int m, int y);
 
-// Weekday index, 0 Monday .. 6 Sunday, of a DD-MM-YYYY date string.
-int WeekdayIndex(const std::string& date);
-
 // 1 when day d of month m, year y lies after today.
 int IsFutureDay(int d, int m, int y);
 int IsAfter(int d, int m, int y, int tD, int tM, int tY);

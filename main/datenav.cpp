@@ -4,6 +4,7 @@
 
 #include "framework/appstate.h"
 #include "framework/controls.h"
+#include "framework/dates.h"
 #include "framework/draw.h"
 #include "framework/frame.h"
 #include "framework/sfx.h"
@@ -13,7 +14,7 @@
 
 namespace {
 // Up, down, left, right: control number and day step.
-constexpr int kDirControl[4] = {0, 8, 3, 5};
+constexpr int kDirControl[4] = {CtlUp, CtlDown, CtlLeft, CtlRight};
 constexpr int kDirStep[4] = {-7, 7, -1, 1};
 }  // namespace
 
@@ -24,17 +25,10 @@ void UpdateDateCode() {
 
 void NavigateDate(TitleState& s) {
     bool held = false;
-    for (int player = 1; player <= 4 && !held; ++player) {
-        for (int k = 0; k < 4; ++k) {
-            if (PlayKey(kDirControl[k], player)) {
-                held = true;
-                break;
-            }
-        }
-    }
+    for (int k = 0; k < 4; ++k) held = held || AnyPlayerKey(kDirControl[k]);
     if (!held) s.navLatch = 0;
     if (optin >= -250) return;
-    for (int player = 1; player <= 4; ++player) {
+    for (int player = 1; player <= PlayerCount; ++player) {
         for (int k = 0; k < 4; ++k) {
             if (s.navLatch == 0 && PlayKey(kDirControl[k], player)) {
                 s.navLatch = 1;

@@ -17,20 +17,14 @@
 void (*PlayGameFn)() = PlayGame;
 
 std::string StartPromptText() {
-    return "Press Start (" + KeyName(KeyV[10]) + ") To Begin";
+    return "Press Start (" + KeyName(KeyV[CtlButton1]) + ") To Begin";
 }
 
 int StartButtonDown() {
-    int down = 0;
-    for (int player = 1; player <= 4; ++player) {
-        for (int control = 10; control <= 13; ++control) {
-            if (PlayKey(control, player)) {
-                down = 1;
-                break;
-            }
-        }
+    for (int control = CtlButton1; control <= CtlButton4; ++control) {
+        if (AnyPlayerKey(control)) return 1;
     }
-    return down;
+    return 0;
 }
 
 namespace {

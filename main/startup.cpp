@@ -64,7 +64,7 @@ void StartupSequence() {
     ReadIni("Setup.ini");
     ChooseAndSetAudioDriver();
     Debug("");
-    Debug("\tRequested Resolution : " + Str(Options[5]) + "x" + Str(Options[6]));
+    Debug("\tRequested Resolution : " + Str(Options[OptWidth]) + "x" + Str(Options[OptHeight]));
     Debug("\tSetup Loaded");
     Debug("");
     Debug("Grabbing Previous Scores");

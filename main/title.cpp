@@ -6,6 +6,7 @@
 #include "framework/draw.h"
 #include "framework/exitseq.h"
 #include "framework/frame.h"
+#include "framework/keycodes.h"
 #include "game/state.h"
 #include "main/backdrop.h"
 #include "main/calendar.h"
@@ -23,8 +24,8 @@ void DrawGameName(const TitleState& s) {
 }
 
 void EscTest(TitleState& s) {
-    if (KeyDown(27) == 0) s.escLatch = 0;
-    if (s.escLatch == 0 && KeyDown(27) == 1) s.quit = 1;
+    if (KeyDown(VkEsc) == 0) s.escLatch = 0;
+    if (s.escLatch == 0 && KeyDown(VkEsc) == 1) s.quit = 1;
 }
 }  // namespace
 

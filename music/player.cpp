@@ -63,7 +63,7 @@ int OSVM_Play() {
         (chordPos >= 0 && chordPos < int64_t(OSVM_Chord.size())) ? OSVM_Chord.substr(size_t(chordPos), 1) : "";
     float root = OSVM_NoteVal(chordChar);
 
-    double v = double(int64_t(Options[13]) * int64_t(Options[11]));
+    double v = double(int64_t(Options[OptMusic]) * int64_t(Options[OptMaster]));
     float S = OSVM_StereoSeperation;
     for (int t = 0; t < OSVM_Tracks; ++t) {
         float value = OSVM_Pattern[t * 70 + OSVM_RowAt];

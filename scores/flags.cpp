@@ -37,7 +37,7 @@ int GiveBadge(int n) {
     if (BadgeGet == 0) return 0;  // no jingle loaded
     CueSound(BadgeGet, Channel[LChan]);
     if (Channel[LChan] != 0) {
-        double volume = double(int64_t(Options[12]) * int64_t(Options[11])) / 100 / 100;
+        double volume = double(int64_t(Options[OptSound]) * int64_t(Options[OptMaster])) / 100 / 100;
         if (volume < 0) volume = 0;
         if (volume > 1) volume = 1;
         SetChannelVolume(Channel[LChan], float(volume));

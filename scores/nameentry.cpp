@@ -5,6 +5,7 @@
 #include "framework/draw.h"
 #include "framework/exitseq.h"
 #include "framework/frame.h"
+#include "framework/keycodes.h"
 #include "platform/platform.h"
 #include "scores/result.h"
 
@@ -18,7 +19,7 @@ namespace {
 // Sleeps while Esc, the left button or Enter is held, taking in events and
 // honouring the system's request to quit.
 void WaitForRelease() {
-    while (KeyDown(27) || MouseDown(1) || KeyDown(13)) {
+    while (KeyDown(VkEsc) || MouseDown(1) || KeyDown(VkReturn)) {
         if (AppTerminate()) Finish();
         Delay(1);
     }
@@ -58,9 +59,9 @@ int GetPlayerName() {
         ResetDraw();
         const int c = GetChar();
         if (NameCharAllowed(c)) MyName += char(c);
-        if (KeyHit(8) > 0 && !MyName.empty()) MyName.pop_back();
+        if (KeyHit(VkBackspace) > 0 && !MyName.empty()) MyName.pop_back();
         DrawName();
-        if (KeyHit(13) > 0 || MouseDown(1) || KeyDown(27)) done = true;
+        if (KeyHit(VkReturn) > 0 || MouseDown(1) || KeyDown(VkEsc)) done = true;
         fps(UseFPS, 0, 1);
     }
     SeedRnd(MMillisecs());

@@ -6,6 +6,7 @@
 
 #include "platform/list.h"
 
+// `ore` (of "scoreget", its list): one rising score popup.
 struct ore {
     int n = 0;        // points shown
     float x = 0, y = 0;

@@ -12,7 +12,8 @@
 // bit of every double: keep -ffp-contract=off for this file.
 #pragma once
 
-// Carves a pocket around (x, y) in cells: 2001 points on 45 directions 8
+// The level set-up's carving `dig` (not the box's digging in a game): carves
+// a pocket around (x, y) in cells: 2001 points on 45 directions 8
 // degrees apart, each r1 (1..w) across and r2 (1..h) up or down, w and h
 // drawn once (3..8). Exactly 4004 Rand calls; writes only inner cells.
 void dig(float x, float y);

@@ -1,12 +1,13 @@
-// The cave grid: `map` (tile codes), `pam` (work value per cell: dig stamp,
-// erosion count, then region label, then visited mark) and `pamc` (cells
-// per region label). Cell (x, y), x and y 0..256, lives at index
-// y * 260 + x; rows are 260 elements apart although a row uses 257.
+// The cave grid: `map` (tile codes), `pam` ("map" backwards: the work value
+// per cell beside it, dig stamp, erosion count, then region label, then
+// visited mark) and `pamc` (cells per region label, indexed by label).
+// Cell (x, y), x and y 0..256, lives at index y * 260 + x; rows are 260
+// elements apart although a row uses 257.
 //
-// Every cell access of the cave operations, and every neighbour read of the
-// game, goes through the bounds-checked accessors below: a cell outside the
-// grid reads as rock (and as pam -1, which no label and no visited mark
-// equals) and is never written.
+// Every cell access of the cave operations and of the level set-up, and
+// every neighbour read of the game, goes through the bounds-checked
+// accessors below: a cell outside the grid reads as rock (and as pam -1,
+// which no label and no visited mark equals) and is never written.
 #pragma once
 
 constexpr int CaveCells = 70000;   // elements of each grid

@@ -21,7 +21,8 @@ constexpr unsigned MapVisitedARGB = 0xFF009900u;
 constexpr unsigned MapBadgeARGB = 0xFFFF8888u;
 constexpr unsigned MapOtherARGB = 0x55000000u;
 
-// The display set-up's game-image step (main points hook::LoadGame here): runs the
+// `LoadGame` loads the game's images (not a saved game): the display set-up's
+// game-image step (main points hook::LoadGame here): runs the
 // engine test AimFor(60, 2), then loads every image from the working (week)
 // folder, freeing the image each handle held before, and creates a fully
 // transparent minimap. A missing file leaves its handle 0. Returns 0.

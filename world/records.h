@@ -1,5 +1,7 @@
 // The record types of a game and their program-wide lists. Records are
-// plain data: creating one sets every field to 0. Each list owns its
+// plain data: creating one sets every field to 0. Each type's name is the
+// tail of its list's name in the singular: complete, splash, suck(s),
+// bullet(s), particle(s), baddie(s). Each list owns its
 // records; the current-element global is the record being made or visited
 // (empty after a removal until it is set again).
 #pragma once
@@ -8,14 +10,14 @@
 
 #include "platform/list.h"
 
-// A completed date (completion file record).
+// `lete` (of "complete"): a completed date, one record of the completion file.
 struct lete {
     int day = 0;    // 1..31 (0..255 when read back from the file)
     int month = 0;  // 1..12 (0..255 when read back)
     int year = 0;   // four digits as the calendar shows it
 };
 
-// An announcement card: the day card or a badge card.
+// `lash` (of "splash"): an announcement card, the day card or a badge card.
 struct lash {
     int x = 0;      // cave pixel x of the badge's tile (column * 64); 0 for the day card
     int y = 0;      // cave pixel y (row * 64)
@@ -23,13 +25,13 @@ struct lash {
     float b = 0;    // badge slot - 1 (0..15), or PlayDay + 30 for the day card
 };
 
-// A gem pulled to the box by the attraction pulse (screen pixels).
+// `ck` (of "sucks"): a gem pulled to the box by the attraction pulse (screen pixels).
 struct ck {
     float x = 0;
     float y = 0;
 };
 
-// A shot (cave pixels).
+// `let` (of "bullets"): a shot of the box (cave pixels).
 struct let {
     int x = 0, y = 0;     // position
     int gx = 0, gy = 0;   // velocity in pixels per frame
@@ -37,7 +39,7 @@ struct let {
     int rot = 0;          // spin in degrees, +6 a frame
 };
 
-// A particle (cave pixels).
+// `icle` (of "particles"): a particle (cave pixels).
 struct icle {
     float x = 0, y = 0;   // centre
     float gx = 0, gy = 0; // velocity
@@ -46,7 +48,7 @@ struct icle {
     int r = 0, g = 0, b = 0;
 };
 
-// An enemy.
+// `die` (of "baddies"): an enemy.
 struct die {
     int x = 0, y = 0;     // tile column and row, 1..255
     int ox = 0, oy = 0;   // pixel offset during a step, -63..63

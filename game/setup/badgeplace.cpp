@@ -50,7 +50,7 @@ bool FallbackBadgeCell(int px, int py, int entry, int e, int& bx, int& by) {
     auto offEntry = [&](int x, int y) {
         return static_cast<long>(std::abs(CellDistance(px, py, x, y) - entry));
     };
-    if (BestCell(TileEmpty, [&](int x, int y) { return !Taken(pam[CellIndex(x, y)], e); },
+    if (BestCell(TileEmpty, [&](int x, int y) { return !Taken(PamAt(x, y), e); },
                  offEntry, bx, by)) {
         LevelFallbacks |= FallbackBadgeReach;
         return true;
@@ -78,7 +78,7 @@ int PlaceBadges(const Game& g) {
         bool reach[kMaxDist + 1];
         if (byDistance) ReachOf(entry, reach);
         const bool searchEnds = AnyEmptyWhere([&](int x, int y) {
-            if (Taken(pam[CellIndex(x, y)], e)) return false;
+            if (Taken(PamAt(x, y), e)) return false;
             return !byDistance || reach[CellDistance(px, py, x, y)];
         });
 
@@ -86,7 +86,7 @@ int PlaceBadges(const Game& g) {
         if (searchEnds) {
             for (;;) {
                 findgap();
-                bool reject = Taken(pam[CellIndex(mx, my)], e);
+                bool reject = Taken(PamAt(mx, my), e);
                 if (byDistance) {
                     const int distance = CellDistance(px, py, mx, my);
                     if (distance < want - 2 || distance > want + 2) {
@@ -110,8 +110,8 @@ int PlaceBadges(const Game& g) {
             continue;  // a cave without a single free or dirt cell
         }
         ++e;
-        grip[e] = pam[CellIndex(bx, by)];
-        map[CellIndex(bx, by)] = m + TileBadge1 - 1;
+        grip[e] = PamAt(bx, by);
+        SetMap(bx, by, m + TileBadge1 - 1);
         BadgeCellX[m] = bx;
         BadgeCellY[m] = by;
     }

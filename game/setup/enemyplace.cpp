@@ -29,7 +29,7 @@ void PlaceEnemies(const Game& g) {
     // it can end: the farthest empty cell outside the start region.
     int farX = 0, farY = 0;
     const bool anyOutside = BestCell(
-        TileEmpty, [&](int x, int y) { return pam[CellIndex(x, y)] != start; },
+        TileEmpty, [&](int x, int y) { return PamAt(x, y) != start; },
         [&](int x, int y) { return -static_cast<long>(CellDistance(px, py, x, y)); }, farX, farY);
     const int farthest = anyOutside ? CellDistance(px, py, farX, farY) : -1;
 
@@ -41,7 +41,7 @@ void PlaceEnemies(const Game& g) {
             for (;;) {
                 findgap();
                 const int distance = CellDistance(px, py, mx, my);
-                if (distance >= t * 25 && pam[CellIndex(mx, my)] != start) break;
+                if (distance >= t * 25 && PamAt(mx, my) != start) break;
             }
         } else if (anyOutside) {
             // No cell lies far enough for this kind: it spawns on the

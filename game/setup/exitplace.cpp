@@ -37,10 +37,10 @@ void PlaceWaterBesideClaw(int px, int py) {
             const int nx = cx + kDx[d], ny = cy + kDy[d];
             if (!InInner(nx, ny)) continue;
             const int n = CellIndex(nx, ny);
-            if (seen[n] || map[n] != TileEmpty) continue;
+            if (seen[n] || MapAt(nx, ny) != TileEmpty) continue;
             seen[n] = 1;
-            if (pam[n] == grip[1]) {
-                map[n] = kWaterCode;
+            if (PamAt(nx, ny) == grip[1]) {
+                SetMap(nx, ny, kWaterCode);
                 grip[3] = grip[1];
                 RecordBadge(7, nx, ny);
                 return;
@@ -50,8 +50,8 @@ void PlaceWaterBesideClaw(int px, int py) {
     }
     for (int d = 0; d < 4; ++d) {
         const int nx = px + kDx[d], ny = py + kDy[d];
-        if (InInner(nx, ny) && map[CellIndex(nx, ny)] == TileDirt && (nx != exitx || ny != exity)) {
-            map[CellIndex(nx, ny)] = kWaterCode;
+        if (InInner(nx, ny) && MapAt(nx, ny) == TileDirt && (nx != exitx || ny != exity)) {
+            SetMap(nx, ny, kWaterCode);
             grip[3] = grip[1];
             RecordBadge(7, nx, ny);
             return;
@@ -64,10 +64,10 @@ void PlaceWaterBesideClaw(int px, int py) {
 void PlaceExit(const Game& g) {
     const int px = g.px, py = g.py;
     const int start = StartLabel(g);
-    if (AnyEmptyWhere([&](int x, int y) { return pam[CellIndex(x, y)] != start; })) {
+    if (AnyEmptyWhere([&](int x, int y) { return PamAt(x, y) != start; })) {
         do {
             findgap();
-        } while (pam[CellIndex(mx, my)] == start);
+        } while (PamAt(mx, my) == start);
     } else {
         // All empty cells form the start region: the exit goes to the dirt
         // cell farthest from the start cell (the box digs its way there);
@@ -79,7 +79,7 @@ void PlaceExit(const Game& g) {
     }
     exitx = mx;
     exity = my;
-    grip[4] = pam[CellIndex(mx, my)];
+    grip[4] = PamAt(mx, my);
 }
 
 void PlaceClawAndWater(const Game& g) {
@@ -87,11 +87,11 @@ void PlaceClawAndWater(const Game& g) {
     levelcells = 0;
     for (int x = 0; x <= CaveLast; ++x)
         for (int y = 0; y <= CaveLast; ++y)
-            if (map[CellIndex(x, y)] == TileEmpty) ++levelcells;
+            if (MapAt(x, y) == TileEmpty) ++levelcells;
 
     findWithin(px, py, 50);
-    map[CellIndex(mx, my)] = kClawCode;
-    grip[2] = pam[CellIndex(mx, my)];
+    SetMap(mx, my, kClawCode);
+    grip[2] = PamAt(mx, my);
     RecordBadge(6, mx, my);
     const int clawX = mx, clawY = my;
 
@@ -103,7 +103,7 @@ void PlaceClawAndWater(const Game& g) {
         PlaceWaterBesideClaw(px, py);
         return;
     }
-    map[CellIndex(mx, my)] = kWaterCode;
-    grip[3] = pam[CellIndex(mx, my)];
+    SetMap(mx, my, kWaterCode);
+    grip[3] = PamAt(mx, my);
     RecordBadge(7, mx, my);
 }

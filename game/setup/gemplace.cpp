@@ -16,14 +16,14 @@ void PlaceGems(const Game& g) {
     for (int i = 1; i <= tries; ++i) {
         findgap();
         if (mx < 1) break;  // no empty cell left at all (findgap drew nothing)
-        if (pam[CellIndex(mx, my)] != start) map[CellIndex(mx, my)] = TileGem;
+        if (PamAt(mx, my) != start) SetMap(mx, my, TileGem);
     }
 
     // The scatter never fills the start region, and each start gem takes one
     // of its empty cells: gem n has a cell to find exactly when the region
     // held at least n empty cells when the first one began. The gems beyond
     // that are left out.
-    const int room = CountEmptyWhere([&](int x, int y) { return pam[CellIndex(x, y)] == start; });
+    const int room = CountEmptyWhere([&](int x, int y) { return PamAt(x, y) == start; });
     for (int n = 1; n <= 5; ++n) {
         if (n > room) {
             LevelFallbacks |= FallbackStartGems;
@@ -33,8 +33,8 @@ void PlaceGems(const Game& g) {
         while (placed != 1) {
             placed = 0;
             findgap();
-            if (pam[CellIndex(mx, my)] == start) {
-                map[CellIndex(mx, my)] = TileGem;
+            if (PamAt(mx, my) == start) {
+                SetMap(mx, my, TileGem);
                 placed = 1;
             }
         }

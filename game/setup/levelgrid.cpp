@@ -11,14 +11,14 @@ int CountEmptyWhere(const std::function<bool(int x, int y)>& accept) {
     int n = 0;
     for (int x = 1; x <= CaveLast - 1; ++x)
         for (int y = 1; y <= CaveLast - 1; ++y)
-            if (map[CellIndex(x, y)] == TileEmpty && accept(x, y)) ++n;
+            if (MapAt(x, y) == TileEmpty && accept(x, y)) ++n;
     return n;
 }
 
 bool AnyEmptyWhere(const std::function<bool(int x, int y)>& accept) {
     for (int x = 1; x <= CaveLast - 1; ++x)
         for (int y = 1; y <= CaveLast - 1; ++y)
-            if (map[CellIndex(x, y)] == TileEmpty && accept(x, y)) return true;
+            if (MapAt(x, y) == TileEmpty && accept(x, y)) return true;
     return false;
 }
 
@@ -28,7 +28,7 @@ bool BestCell(int code, const std::function<bool(int x, int y)>& accept,
     long best = 0;
     for (int x = 1; x <= CaveLast - 1; ++x) {
         for (int y = 1; y <= CaveLast - 1; ++y) {
-            if (code >= 0 && map[CellIndex(x, y)] != code) continue;
+            if (code >= 0 && MapAt(x, y) != code) continue;
             if (!accept(x, y)) continue;
             const long c = cost(x, y);
             if (!found || c < best) {

@@ -34,23 +34,12 @@ int CellDistance(int x1, int y1, int x2, int y2) {
     return static_cast<int>(Sqr(static_cast<double>(dx * dx + dy * dy)));
 }
 
-int WeekdayOf(int year, int month, int day) {
-    // Days since 1 January 1970 (a Thursday), proleptic Gregorian.
-    const int y = year - (month <= 2 ? 1 : 0);
-    const long era = (y >= 0 ? y : y - 399) / 400;
-    const long yoe = y - era * 400;
-    const long doy = (153L * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    const long days = era * 146097 + doe - 719468;
-    return static_cast<int>(((days % 7) + 7 + 3) % 7);
-}
-
 void ChooseDate(int year, int month, int day) {
     MyY = year;
     MyM = month;
     MyD = day;
     GameMode = DateCode(day, month, year);
-    PlayDay = WeekdayOf(year, month, day);
+    PlayDay = WeekdayIndex(day, month, year);
 }
 
 void SeedLevel() { SeedRnd(GameMode * 3); }
@@ -67,7 +56,7 @@ void PlaceStart(Game& g) {
     findgap();
     g.px = mx;
     g.py = my;
-    grip[1] = pam[CellIndex(g.px, g.py)];
+    grip[1] = PamAt(g.px, g.py);
 }
 
 void DrawLevelColour(Game& g) {

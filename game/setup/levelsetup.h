@@ -55,8 +55,6 @@ void SetUpGame(Game& g);
 // Helpers of the set-up (no draws).
 // Int(Sqr(dx * dx + dy * dy)): the whole-tile distance between two cells.
 int CellDistance(int x1, int y1, int x2, int y2);
-// Weekday index of a Gregorian date: 0 Monday .. 6 Sunday.
-int WeekdayOf(int year, int month, int day);
 // Sets the chosen date (MyD, MyM, MyY, GameMode, PlayDay) as the title
 // screen would for that date.
 void ChooseDate(int year, int month, int day);

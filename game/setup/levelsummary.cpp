@@ -42,8 +42,9 @@ std::string LevelSummary(const Game& g) {
     Line(out, "flip9 %d", FlipBadge[9]);
     Line(out, "flip12 %d", FlipBadge[12]);
     int gems = 0;
-    for (int i = 0; i < CaveCells; ++i)
-        if (map[i] == TileGem) ++gems;
+    for (int x = 0; x <= CaveLast; ++x)
+        for (int y = 0; y <= CaveLast; ++y)
+            if (MapAt(x, y) == TileGem) ++gems;
     Line(out, "gems %d", gems);
     Line(out, "state %d", RndState());
     out += "fallback " + LevelFallbackNames(LevelFallbacks) + "\n";

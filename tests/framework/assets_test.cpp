@@ -187,8 +187,8 @@ TEST_F(Assets, JingleVolume) {
     for (auto& c : cases) {
         headless::ClearAudio();
         FirstRun = 0;
-        Options[11] = c.master;
-        Options[12] = c.sound;
+        Options[OptMaster] = c.master;
+        Options[OptSound] = c.sound;
         ShowSplash();
         bool resumed = false, vol = false;
         for (auto& a : headless::AudioLog()) {

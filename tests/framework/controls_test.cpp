@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "framework/keycodes.h"
 #include "framework/settings.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -47,10 +48,10 @@ protected:
 };
 
 TEST_F(ControlsTest, KeyboardCodes) {
-    headless::KeyPress(9);
-    headless::KeyPress(13);
+    headless::KeyPress(VkTab);
+    headless::KeyPress(VkReturn);
     headless::KeyPress(255);
-    headless::KeyPress(8);
+    headless::KeyPress(VkBackspace);
     EXPECT_EQ(key(0), 0);
     EXPECT_EQ(key(9), 0);    // Tab held, but 1..9 never read as held
     EXPECT_EQ(key(8), 0);
@@ -137,37 +138,41 @@ TEST_F(ControlsTest, CodesBeyondTheTablesNeverRead) {
 
 TEST_F(ControlsTest, PlayKeyReadsThroughTheSlots) {
     Attach(1);
-    KeyV[0] = 38;         // player 1 up
-    KeyV[20 + 10] = 330;  // player 2 Button 1 = joystick 1 button 0
-    KeyV[60 + 8] = 0;     // player 4 down unbound
-    headless::KeyPress(38);
+    KeyV[CtlUp] = VkUp;                       // player 1 up
+    KeyV[SlotsPerPlayer + CtlButton1] = 330;  // player 2 Button 1 = joystick 1 button 0
+    KeyV[3 * SlotsPerPlayer + CtlDown] = 0;   // player 4 down unbound
+    headless::KeyPress(VkUp);
     headless::Joy(0).down = 1;
-    EXPECT_EQ(PlayKey(0, 1), 1);
-    EXPECT_EQ(PlayKey(10, 2), 1);
-    EXPECT_EQ(PlayKey(10, 1), 0);
-    EXPECT_EQ(PlayKey(8, 4), 0);
+    EXPECT_EQ(PlayKey(CtlUp, 1), 1);
+    EXPECT_EQ(PlayKey(CtlButton1, 2), 1);
+    EXPECT_EQ(PlayKey(CtlButton1, 1), 0);
+    EXPECT_EQ(PlayKey(CtlDown, 4), 0);
     // Slots outside KeyV read as not held.
-    EXPECT_EQ(PlayKey(0, 0), 0);
-    EXPECT_EQ(PlayKey(0, 7), 0);
+    EXPECT_EQ(PlayKey(CtlUp, 0), 0);
+    EXPECT_EQ(PlayKey(CtlUp, 7), 0);
     EXPECT_EQ(PlayKey(-1, 1), 0);
+    // Any player: Button 1 is held by player 2 alone, down by nobody.
+    EXPECT_TRUE(AnyPlayerKey(CtlButton1));
+    EXPECT_TRUE(AnyPlayerKey(CtlUp));
+    EXPECT_FALSE(AnyPlayerKey(CtlDown));
 }
 
 TEST_F(ControlsTest, GetKeyScanOrder) {
     Attach(2);
     EXPECT_EQ(GetKey(), 0);
-    headless::KeyPress(90);
-    headless::KeyPress(65);
+    headless::KeyPress(VkZ);
+    headless::KeyPress(VkA);
     EXPECT_EQ(GetKey(), 65);
     headless::Joy(0).axis[AX_X] = 1;
     EXPECT_EQ(GetKey(), 65);  // keys before joysticks
-    headless::KeyPress(122);
+    headless::KeyPress(VkF11);
     EXPECT_EQ(GetKey(), 0);   // F11 held
-    headless::KeyRelease(122);
-    headless::KeyPress(123);
+    headless::KeyRelease(VkF11);
+    headless::KeyPress(VkF12);
     EXPECT_EQ(GetKey(), 0);   // F12 held
-    headless::KeyRelease(123);
-    headless::KeyRelease(90);
-    headless::KeyRelease(65);
+    headless::KeyRelease(VkF12);
+    headless::KeyRelease(VkZ);
+    headless::KeyRelease(VkA);
     EXPECT_EQ(GetKey(), 303);
     headless::Joy(0).axis[AX_X] = 0;
 

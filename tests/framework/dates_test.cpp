@@ -88,6 +88,47 @@ TEST(Dates, CalenderDaysUsesTheGregorianRule) {
     for (auto [date, n] : cases) EXPECT_EQ(CalenderDays(date), n) << date;
 }
 
+TEST(Dates, DateCodes) {
+    EXPECT_EQ(DateCode(7, 3, 2010), 2010 * 370 + 3 * 32 + 7);
+    // 19..31 December share their codes with 1..13 January of the next year.
+    for (int d = 19; d <= 31; ++d) {
+        EXPECT_EQ(DateCode(d, 12, 2024), DateCode(d - 18, 1, 2025)) << d;
+    }
+    for (int d = 1; d <= 31; ++d) {
+        EXPECT_NE(DateCode(18, 12, 2024), DateCode(d, 1, 2025)) << d;
+        if (d >= 14) {
+            EXPECT_GT(DateCode(d, 1, 2025), DateCode(31, 12, 2024)) << d;
+        }
+    }
+    EXPECT_EQ(DateCode(31, 12, 2024), DateCode(13, 1, 2025));
+    EXPECT_EQ(DateCode(19, 12, 2024), DateCode(1, 1, 2025));
+    // Within a year every date has a code of its own.
+    for (int m = 1; m <= 12; ++m)
+        for (int d = 1; d <= 31; ++d)
+            for (int m2 = 1; m2 <= 12; ++m2)
+                for (int d2 = 1; d2 <= 31; ++d2) {
+                    if (m != m2 || d != d2) {
+                        ASSERT_NE(DateCode(d, m, 2026), DateCode(d2, m2, 2026));
+                    }
+                }
+    // No date of year 0 or later has the first frame's code 1.
+    EXPECT_GT(DateCode(1, 1, 0), 1);
+}
+
+TEST(Dates, WeekdayIndexStartsOnMonday) {
+    struct Case { int d, m, y, want; };
+    const Case cases[] = {
+        {1, 1, 1900, 0},  {29, 2, 2000, 1}, {31, 12, 2099, 3}, {25, 12, 2023, 0},
+        {25, 12, 2026, 4}, {1, 9, 2024, 6}, {2, 9, 2024, 0},   {19, 12, 2026, 5},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WeekdayIndex(c.d, c.m, c.y), c.want) << c.d << "-" << c.m << "-" << c.y;
+        // The weekday of the date string, counted from Sunday, agrees.
+        const std::string date = TwoDigits(c.d) + "-" + TwoDigits(c.m) + "-" + FourDigits(c.y);
+        EXPECT_EQ((CalenderDay(date) + 6) % 7, c.want) << date;
+    }
+}
+
 TEST(Dates, MonthName) {
     EXPECT_EQ(MonthName(5, 0), "May");
     EXPECT_EQ(MonthName(5, 1), "May");

@@ -13,8 +13,8 @@ int CountScoreLoad() { ++scoreLoads; return 0; }
 TEST_F(Display, ModeFilterKeepsListedShapesOnceInOrder) {
     headless::SetGraphicsModes({{1024, 768}, {1024, 768}, {1280, 1024}, {1440, 900}, {1360, 768},
                                 {1366, 768}, {1280, 800}, {640, 480}});
-    Options[5] = 1440;
-    Options[6] = 900;
+    Options[OptWidth] = 1440;
+    Options[OptHeight] = 900;
     BuildResolutionList();
     ASSERT_EQ(MostResses, 5);
     int w[] = {0, 1024, 1440, 1366, 1280, 640}, h[] = {0, 768, 900, 768, 800, 480};
@@ -22,7 +22,7 @@ TEST_F(Display, ModeFilterKeepsListedShapesOnceInOrder) {
         EXPECT_EQ(ResolutionW[s], w[s]) << s;
         EXPECT_EQ(ResolutionH[s], h[s]) << s;
     }
-    EXPECT_EQ(Options[4], 2);
+    EXPECT_EQ(Options[OptResolution], 2);
     EXPECT_EQ(MyScrw, 1440);
     EXPECT_EQ(MyScrh, 900);
     // Rebuilt from scratch on every call.
@@ -52,11 +52,11 @@ TEST_F(Display, VirtualResolutionTable) {
         OpenDebugLog(data + "/Debug.txt");
         MyScrw = c.w;
         MyScrh = c.h;
-        Options[2] = 7;
+        Options[OptWidescreen] = 7;
         ChooseVirtualResolution();
         EXPECT_EQ(JScrw, c.jw) << c.w;
         EXPECT_EQ(JScrh, c.jh) << c.w;
-        EXPECT_EQ(Options[2], c.wide) << c.w;
+        EXPECT_EQ(Options[OptWidescreen], c.wide) << c.w;
         auto lines = LogLines();
         if (*c.line) {
             ASSERT_EQ(lines.size(), 1u);
@@ -71,19 +71,19 @@ TEST_F(Display, OpensTheRequestedListedMode) {
     headless::SetGraphicsModes({{1024, 768}, {1024, 768}, {1280, 1024}, {1440, 900}});
     hook::LoadGame = CountGameLoad;
     gameLoads = 0;
-    Options[5] = 1440;
-    Options[6] = 900;
-    Options[3] = 1;  // a file that asked for DX9
+    Options[OptWidth] = 1440;
+    Options[OptHeight] = 900;
+    Options[OptEngine] = 1;  // a file that asked for DX9
     ChangeRes();
-    EXPECT_EQ(Options[4], 2);
+    EXPECT_EQ(Options[OptResolution], 2);
     EXPECT_EQ(GraphicsWidth(), 1440);
     EXPECT_EQ(GraphicsHeight(), 900);
     EXPECT_EQ(JScrw, 1440);
     EXPECT_EQ(JScrh, 900);
     EXPECT_FLOAT_EQ(VirtualResolutionWidth(), 1440);
     EXPECT_FLOAT_EQ(VirtualResolutionHeight(), 900);
-    EXPECT_EQ(Options[2], 1);
-    EXPECT_EQ(Options[3], 0);
+    EXPECT_EQ(Options[OptWidescreen], 1);
+    EXPECT_EQ(Options[OptEngine], 0);
     EXPECT_EQ(gameLoads, 1);
     EXPECT_EQ(FirstRun, 1);
     EXPECT_EQ(FileType("crash.dat"), 0);
@@ -91,37 +91,37 @@ TEST_F(Display, OpensTheRequestedListedMode) {
 
 TEST_F(Display, UnlistedRequestKeepsThePreviousSize) {
     headless::SetGraphicsModes({{1024, 768}, {1280, 1024}, {1440, 900}});
-    Options[5] = 1280;
-    Options[6] = 1024;
+    Options[OptWidth] = 1280;
+    Options[OptHeight] = 1024;
     ChangeRes();
     EXPECT_EQ(GraphicsWidth(), 800);
     EXPECT_EQ(GraphicsHeight(), 600);
-    EXPECT_EQ(Options[5], 800);
-    EXPECT_EQ(Options[6], 600);
-    EXPECT_EQ(Options[4], 0);
+    EXPECT_EQ(Options[OptWidth], 800);
+    EXPECT_EQ(Options[OptHeight], 600);
+    EXPECT_EQ(Options[OptResolution], 0);
     EXPECT_EQ(JScrw, 1280);
     EXPECT_EQ(JScrh, 960);
     // Later, a listed size; then an unlisted one keeps that size.
-    Options[5] = 1024;
-    Options[6] = 768;
+    Options[OptWidth] = 1024;
+    Options[OptHeight] = 768;
     ChangeRes();
     EXPECT_EQ(GraphicsWidth(), 1024);
-    Options[5] = 333;
+    Options[OptWidth] = 333;
     ChangeRes();
     EXPECT_EQ(GraphicsWidth(), 1024);
-    EXPECT_EQ(Options[5], 1024);
-    EXPECT_EQ(Options[6], 768);
+    EXPECT_EQ(Options[OptWidth], 1024);
+    EXPECT_EQ(Options[OptHeight], 768);
 }
 
 TEST_F(Display, FullScreenWithoutAModeOpensAWindowAndSaysSo) {
     headless::SetGraphicsModes({{1024, 768}});
-    Options[1] = 1;
-    Options[5] = 1024;
-    Options[6] = 768;
+    Options[OptFullscreen] = 1;
+    Options[OptWidth] = 1024;
+    Options[OptHeight] = 768;
     bool anyDepth = GraphicsModeExists(1024, 768, 32, 0) || GraphicsModeExists(1024, 768, 24, 0) ||
                     GraphicsModeExists(1024, 768, 16, 0);
     ChangeRes();
-    EXPECT_EQ(Options[1], 1);
+    EXPECT_EQ(Options[OptFullscreen], 1);
     auto lines = LogLines();
     if (anyDepth) {
         EXPECT_TRUE(comments.Empty());
@@ -149,8 +149,8 @@ TEST_F(Display, ReopeningLogsItAndKeepsTheScoreTable) {
     WriteAll(week + "/scores.dat", "");
     ChangeRes();
     int flips = headless::FlipCount();
-    Options[5] = 1280;
-    Options[6] = 800;
+    Options[OptWidth] = 1280;
+    Options[OptHeight] = 800;
     ChangeRes();
     EXPECT_EQ(headless::FlipCount(), flips);  // no second splash
     EXPECT_EQ(scoreLoads, 1);
@@ -163,35 +163,35 @@ TEST_F(Display, ReopeningLogsItAndKeepsTheScoreTable) {
 
 TEST_F(Display, FailedOpeningFallsBackToTheLastModeThenAWindow) {
     headless::SetGraphicsModes({{1024, 768}, {1280, 800}, {1600, 900}});
-    Options[5] = 1024;
-    Options[6] = 768;
+    Options[OptWidth] = 1024;
+    Options[OptHeight] = 768;
     ChangeRes();
     ASSERT_EQ(GraphicsWidth(), 1024);
 
     // The new mode fails: the last mode that worked opens again.
-    Options[5] = 1280;
-    Options[6] = 800;
+    Options[OptWidth] = 1280;
+    Options[OptHeight] = 800;
     headless::FailNextGraphics(1);
     OpenDebugLog(data + "/Debug.txt");
     ChangeRes();
     EXPECT_EQ(GraphicsWidth(), 1024);
     EXPECT_EQ(GraphicsHeight(), 768);
-    EXPECT_EQ(Options[5], 1024);
-    EXPECT_EQ(Options[6], 768);
+    EXPECT_EQ(Options[OptWidth], 1024);
+    EXPECT_EQ(Options[OptHeight], 768);
     EXPECT_EQ(JScrw, 1280);  // virtual resolution of the mode that opened
     auto lines = LogLines();
     EXPECT_TRUE(Contains(lines, "\tCould not open the display at 1280x800,0"));
     EXPECT_TRUE(Contains(lines, "\tFalling back to the last mode : 1024x768,0"));
 
     // Both fail: an 800 x 600 window.
-    Options[5] = 1600;
-    Options[6] = 900;
+    Options[OptWidth] = 1600;
+    Options[OptHeight] = 900;
     headless::FailNextGraphics(2);
     OpenDebugLog(data + "/Debug.txt");
     ChangeRes();
     EXPECT_EQ(GraphicsWidth(), 800);
     EXPECT_EQ(GraphicsHeight(), 600);
-    EXPECT_EQ(Options[5], 800);
+    EXPECT_EQ(Options[OptWidth], 800);
     lines = LogLines();
     EXPECT_TRUE(Contains(lines, "\tFalling back to an 800x600 window"));
     EXPECT_FALSE(std::filesystem::exists(week + "/crash.dat"));
@@ -199,8 +199,8 @@ TEST_F(Display, FailedOpeningFallsBackToTheLastModeThenAWindow) {
 
 TEST_F(Display, FirstOpeningFailureOpensAWindow) {
     headless::SetGraphicsModes({{1024, 768}});
-    Options[5] = 1024;
-    Options[6] = 768;
+    Options[OptWidth] = 1024;
+    Options[OptHeight] = 768;
     headless::FailNextGraphics(1);
     ChangeRes();
     EXPECT_EQ(GraphicsWidth(), 800);

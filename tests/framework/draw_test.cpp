@@ -164,7 +164,7 @@ TEST_F(Draw, SlowSystemSkipsImagesOnSkippedFrames) {
     struct Case { int slow, skip; bool drawn; } cases[] = {
         {0, 0, true}, {0, 1, true}, {1, 0, true}, {1, 1, false}};
     for (auto& c : cases) {
-        Options[7] = c.slow;
+        Options[OptSlowSystem] = c.slow;
         SkipDraw = c.skip;
         CLS3d(0);
         headless::ClearDraws();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -16,6 +17,7 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/frame.h"
+#include "framework/keycodes.h"
 #include "framework/log.h"
 #include "framework/settings.h"
 #include "platform/headless.h"
@@ -50,8 +52,8 @@ class EngineTestRun : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        old = fs::current_path();
-        dir = weekfolder::Enter("fwui_engine_", true);
+        folder = std::make_unique<ScratchWeekFolder>("fwui_engine_", true);
+        dir = folder->dir;
         Graphics(1280, 960, 0, 60, 0);
         JScrw = 1280;
         JScrh = 960;
@@ -92,7 +94,7 @@ protected:
         headless::OnDelay(nullptr);
         CloseDebugLog();
         InGame = 0;
-        weekfolder::Leave(old, dir);
+        folder.reset();
     }
 
     static int CountSprites() {
@@ -126,7 +128,8 @@ protected:
                 ""};
     }
 
-    fs::path old, dir;
+    std::unique_ptr<ScratchWeekFolder> folder;
+    fs::path dir;
     int frames = 0;
     int delays = 0;
     std::vector<int> sprites;
@@ -141,7 +144,7 @@ TEST_F(EngineTestRun, FastMachineHoldsEveryLoad) {
     EXPECT_EQ(DrawMax[2], 8000);
     EXPECT_EQ(DrawMax[3], 4000);
     EXPECT_EQ(UseFPS, 60);
-    EXPECT_EQ(Options[7], 0);
+    EXPECT_EQ(Options[OptSlowSystem], 0);
     EXPECT_EQ(DebugMode, 0);
     ASSERT_GE(sprites.size(), 2u);
     EXPECT_EQ(sprites[0], 501);  // a load draws load + 1 sprites
@@ -160,7 +163,7 @@ TEST_F(EngineTestRun, SlowAtTheFirstJudgedLoad) {
     EXPECT_EQ(DrawMax[2], 500);
     EXPECT_EQ(DrawMax[3], 250);
     EXPECT_EQ(UseFPS, 30);
-    EXPECT_EQ(Options[7], 1);
+    EXPECT_EQ(Options[OptSlowSystem], 1);
     std::vector<std::string> expected = {"Starting Engine Test", "Aiming for 60,2", "Test Complete"};
     for (auto& l : Results(60, 0, 0, 0)) expected.push_back(l);
     expected.push_back("Settings Overwritten, Set to Default Lower Limits at 30fps.");
@@ -180,7 +183,7 @@ TEST_F(EngineTestRun, RateExactlyTargetMinusTwoRecordsTheLoadAndStops) {
     EXPECT_EQ(DrawMax[1], 1000);
     EXPECT_EQ(DrawMax[2], 600);
     EXPECT_EQ(DrawMax[3], 300);
-    EXPECT_EQ(Options[7], 1);
+    EXPECT_EQ(Options[OptSlowSystem], 1);
 }
 
 TEST_F(EngineTestRun, TheFirstLoadIsNeverJudged) {
@@ -196,14 +199,14 @@ TEST_F(EngineTestRun, TheFirstLoadIsNeverJudged) {
 }
 
 TEST_F(EngineTestRun, SlowSystemModeAimsForThirty) {
-    Options[7] = 1;
+    Options[OptSlowSystem] = 1;
     frameTime = [](int load) { return load >= 3000 ? 40 : 15; };  // 25 frames per second
     AimFor(60, 2);
     EXPECT_EQ(UseFPS, 30);
     EXPECT_EQ(DrawMax[1], 1000);
     EXPECT_EQ(DrawMax[2], 1000);
     EXPECT_EQ(DrawMax[3], 500);
-    EXPECT_EQ(Options[7], 1);
+    EXPECT_EQ(Options[OptSlowSystem], 1);
     EXPECT_EQ(frames, 48);
     std::vector<std::string> expected = {"Starting Engine Test", "Aiming for 30,2", "Test Complete"};
     for (auto& l : Results(30, 1000, 1000, 500)) expected.push_back(l);
@@ -216,7 +219,7 @@ TEST_F(EngineTestRun, EscDuringATestInsideAGameOpensNoPauseMenu) {
     InGame = 1;
     frameTime = [](int load) { return load >= 1000 ? 50 : 15; };
     onFlip = [](int flip) {
-        if (flip == 2) headless::KeyPress(27);
+        if (flip == 2) headless::KeyPress(VkEsc);
     };
     AimFor(60, 2);
     EXPECT_EQ(frames, 16);  // no menu frames in between

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -19,6 +20,7 @@
 #include "framework/draw.h"
 #include "framework/frame.h"
 #include "framework/hooks.h"
+#include "framework/keycodes.h"
 #include "framework/log.h"
 #include "framework/settings.h"
 #include "platform/headless.h"
@@ -53,8 +55,8 @@ class ExitSeqTest : public ::testing::Test {
 protected:
     void SetUp() override {
         headless::Reset();
-        old = fs::current_path();
-        dir = weekfolder::Enter("fwui_exit_", true);
+        folder = std::make_unique<ScratchWeekFolder>("fwui_exit_", true);
+        dir = folder->dir;
         Graphics(800, 600, 0, 60, 0);
         MyScrw = 800;
         MyScrh = 600;
@@ -84,7 +86,7 @@ protected:
         CloseDebugLog();
         ResetHooks();
         ClearList(comments);
-        weekfolder::Leave(old, dir);
+        folder.reset();
     }
 
     // The debug log as written so far (closes it).
@@ -107,7 +109,8 @@ protected:
         return -1;
     }
 
-    fs::path old, dir;
+    std::unique_ptr<ScratchWeekFolder> folder;
+    fs::path dir;
     int delays = 0;
     std::function<void()> delayStep;
 };
@@ -174,15 +177,15 @@ TEST_F(ExitSeqTest, FailedScreenshotSaysSo) {
 }
 
 TEST_F(ExitSeqTest, FinishWaitsForReleaseThenANewInput) {
-    headless::KeyPress(27);  // Esc from the title screen is still held
+    headless::KeyPress(VkEsc);  // Esc from the title screen is still held
     int releasedAt = 0, pressedAt = 0;
     delayStep = [&] {
         if (delays == 50) {
-            headless::KeyRelease(27);
+            headless::KeyRelease(VkEsc);
             releasedAt = delays;
         }
         if (delays == 120) {
-            headless::KeyPress(65);
+            headless::KeyPress(VkA);
             pressedAt = delays;
         }
     };
@@ -205,7 +208,7 @@ TEST_F(ExitSeqTest, FinishWaitsForReleaseThenANewInput) {
 TEST_F(ExitSeqTest, ClosingScreenLayout) {
     headless::ClearDraws();
     delayStep = [&] {
-        if (delays == 3) headless::KeyPress(32);
+        if (delays == 3) headless::KeyPress(VkSpace);
     };
     RunFinish();
     std::vector<headless::DrawCall> texts;
@@ -253,14 +256,14 @@ TEST_F(ExitSeqTest, WhatEndsTheClosingScreen) {
         bool ends;
     };
     const Case cases[] = {
-        {"letter", [] { headless::KeyPress(65); }, true},
-        {"alt alone", [] { headless::KeyPress(164); }, true},
-        {"F12 with a letter", [] { headless::KeyPress(123); headless::KeyPress(65); }, false},
-        {"F11", [] { headless::KeyPress(122); }, false},
-        {"F12 with a click", [] { headless::KeyPress(123); headless::MouseButton(1, true); }, true},
+        {"letter", [] { headless::KeyPress(VkA); }, true},
+        {"alt alone", [] { headless::KeyPress(VkLAlt); }, true},
+        {"F12 with a letter", [] { headless::KeyPress(VkF12); headless::KeyPress(VkA); }, false},
+        {"F11", [] { headless::KeyPress(VkF11); }, false},
+        {"F12 with a click", [] { headless::KeyPress(VkF12); headless::MouseButton(1, true); }, true},
         {"right button", [] { headless::MouseButton(2, true); }, true},
         {"middle button", [] { headless::MouseButton(3, true); }, false},
-        {"alt+F4 with F12", [] { headless::KeyPress(123); headless::KeyPress(165); headless::KeyPress(115); }, true},
+        {"alt+F4 with F12", [] { headless::KeyPress(VkF12); headless::KeyPress(VkRAlt); headless::KeyPress(VkF4); }, true},
         {"terminate", [] { headless::Terminate(); }, true},
         {"joystick button", [] { headless::Joy(0).down = 1; }, true},
     };
@@ -280,8 +283,8 @@ TEST_F(ExitSeqTest, WhatEndsTheClosingScreen) {
             if (delays == 5) c.act();
             // A case that must not end is ended with a click after a while.
             if (delays == 500) {
-                headless::KeyRelease(123);
-                headless::KeyRelease(122);
+                headless::KeyRelease(VkF12);
+                headless::KeyRelease(VkF11);
                 headless::MouseButton(1, true);
             }
         };

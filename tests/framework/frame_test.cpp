@@ -1,5 +1,7 @@
 #include "fwcore_fixture.h"
 #include "framework/exitseq.h"
+#include "framework/keycodes.h"
+#include "framework/pause.h"
 
 using namespace fwtest;
 using headless::DrawCall;
@@ -116,10 +118,10 @@ TEST_F(Frame, WaitIsBoundedWhenTheClockJumpsOrStalls) {
 }
 
 TEST_F(Frame, KeysAreHandledOncePerFrame) {
-    headless::KeyTap(9);
-    headless::KeyTap(9);
-    headless::KeyTap(123);
-    headless::KeyTap(123);
+    headless::KeyTap(VkTab);
+    headless::KeyTap(VkTab);
+    headless::KeyTap(VkF12);
+    headless::KeyTap(VkF12);
     fps(UseFPS, 0, 0);
     EXPECT_EQ(OptionScreen, 1);
     EXPECT_EQ(DebugMode, 1);
@@ -130,8 +132,8 @@ TEST_F(Frame, KeysAreHandledOncePerFrame) {
     EXPECT_EQ(OptionScreen, 1);
     EXPECT_EQ(DebugMode, 1);
     EXPECT_FALSE(std::filesystem::exists(data + "/Setup.ini"));
-    headless::KeyTap(9);
-    headless::KeyTap(123);
+    headless::KeyTap(VkTab);
+    headless::KeyTap(VkF12);
     fps(UseFPS, 0, 0);
     EXPECT_EQ(OptionScreen, 0);
     EXPECT_EQ(DebugMode, 0);
@@ -139,39 +141,39 @@ TEST_F(Frame, KeysAreHandledOncePerFrame) {
 }
 
 TEST_F(Frame, EscOutsideAGameAndAltAloneDoNothing) {
-    headless::KeyPress(27);
-    headless::KeyPress(164);
-    headless::KeyPress(165);
+    headless::KeyPress(VkEsc);
+    headless::KeyPress(VkLAlt);
+    headless::KeyPress(VkRAlt);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(fps(UseFPS, 0, 0), 0);
     EXPECT_EQ(InGame, 0);
-    headless::KeyRelease(164);
-    headless::KeyRelease(165);
-    headless::KeyRelease(27);
-    headless::KeyPress(115);  // F4 alone
+    headless::KeyRelease(VkLAlt);
+    headless::KeyRelease(VkRAlt);
+    headless::KeyRelease(VkEsc);
+    headless::KeyPress(VkF4);  // F4 alone
     EXPECT_EQ(fps(UseFPS, 0, 0), 0);
     // While the pause menu is open no second one opens.
     InGame = 2;
-    headless::KeyPress(27);
+    headless::KeyPress(VkEsc);
     EXPECT_EQ(fps(UseFPS, 0, 0), 0);
     EXPECT_EQ(InGame, 2);
 }
 
 TEST_F(Frame, SlowSystemModeFlipsEverySecondFrame) {
-    Options[7] = 1;
+    Options[OptSlowSystem] = 1;
     int flips = headless::FlipCount();
     for (int i = 0; i < 6; ++i) fps(UseFPS, 0, 0);
     EXPECT_EQ(headless::FlipCount() - flips, 3);
     EXPECT_EQ(SkipDraw, 0);
-    Options[7] = 0;
+    Options[OptSlowSystem] = 0;
     flips = headless::FlipCount();
     for (int i = 0; i < 4; ++i) fps(UseFPS, 0, 0);
     EXPECT_EQ(headless::FlipCount() - flips, 4);
 }
 
 TEST_F(Frame, KeysOfASkippedFrameWaitForTheNextShownFrame) {
-    Options[7] = 1;
+    Options[OptSlowSystem] = 1;
     SkipDraw = 1;
-    headless::KeyTap(122);
+    headless::KeyTap(VkF11);
     fps(UseFPS, 0, 0);
     EXPECT_TRUE(comments.Empty());  // F11 not examined in a skipped frame
     fps(UseFPS, 0, 0);
@@ -287,7 +289,7 @@ TEST_F(Frame, CommentsStackUpwardAndAge) {
 }
 
 TEST_F(Frame, CommentsAreTheLastThingDrawnAndAgeEveryFrame) {
-    Options[7] = 1;
+    Options[OptSlowSystem] = 1;
     AddComment("Saved Screenshot", 1);
     fps(UseFPS, 0, 1);
     fps(UseFPS, 0, 1);  // a skipped frame ages it too
@@ -299,18 +301,19 @@ TEST_F(Frame, CommentsAreTheLastThingDrawnAndAgeEveryFrame) {
 }
 
 TEST_F(Frame, EscDuringAGameRunsThePauseMenuAndMovesGameStart) {
-    struct Case { std::vector<int> keys; int result; } cases[] = {{{32}, 1}, {{40, 32}, 99}};
+    struct Case { std::vector<int> keys; int result; } cases[] = {
+        {{VkSpace}, PauseContinue}, {{VkDown, VkSpace}, PauseQuit}};
     for (auto& c : cases) {
         InGame = 1;
         GameStart = 5000;
         const int start = MMillisecs();
         bool released = false;
-        headless::KeyPress(27);
+        headless::KeyPress(VkEsc);
         // Esc is held for ten seconds, then the menu is worked with keys.
         headless::OnDelay([&](int now) {
             if (!released && now - start >= 10000) {
                 released = true;
-                headless::KeyRelease(27);
+                headless::KeyRelease(VkEsc);
             }
         });
         int flips = 0;
@@ -344,7 +347,7 @@ struct ExitCalled {
 TEST_F(Frame, AltF4WithEitherAltOrATerminateRequestEndsTheProgram) {
     auto oldExit = ExitProcess;
     ExitProcess = ThrowExit;
-    struct Case { int alt; bool terminate; } cases[] = {{164, false}, {165, false}, {0, true}};
+    struct Case { int alt; bool terminate; } cases[] = {{VkLAlt, false}, {VkRAlt, false}, {0, true}};
     for (auto& c : cases) {
         headless::Reset();
         ChangeDir(week);
@@ -353,7 +356,7 @@ TEST_F(Frame, AltF4WithEitherAltOrATerminateRequestEndsTheProgram) {
         if (c.terminate) {
             headless::Terminate();
         } else {
-            headless::KeyPress(115);
+            headless::KeyPress(VkF4);
             headless::KeyPress(c.alt);
         }
         // The closing screen waits for an answer: the window is closed.

@@ -27,6 +27,7 @@
 #include "framework/sfx.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fwtest {
 
@@ -89,32 +90,25 @@ inline std::string TinyWav(int samples = 64) {
 
 class FwCore : public ::testing::Test {
 protected:
-    std::string root, data, common, week, oldCwd;
+    ScratchFolder scratch{"fwcore"};
+    std::string root, data, common, week;
 
     void SetUp() override {
         headless::Reset();
         ResetHooks();
         ResetCoreState();
-        oldCwd = CurrentDir();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "fwcoreXXXXXX").string();
-        std::vector<char> buf(tmpl.begin(), tmpl.end());
-        buf.push_back(0);
-        ASSERT_NE(mkdtemp(buf.data()), nullptr);
-        root = buf.data();
+        root = scratch.path();
         data = root + "/Files";
         common = data + "/Common";
         week = data + "/237";
         std::filesystem::create_directories(common);
-        std::filesystem::create_directories(week);
-        ASSERT_EQ(ChangeDir(week), 1);
+        scratch.Enter("Files/237");
         ASSERT_NE(OpenDebugLog(data + "/Debug.txt"), 0);
     }
 
     void TearDown() override {
         CloseDebugLog();
-        ChangeDir(oldCwd);
-        std::error_code ec;
-        std::filesystem::remove_all(root, ec);
+        scratch.Leave();
         ResetHooks();
         headless::Reset();
     }

@@ -1,3 +1,4 @@
+#include "framework/keycodes.h"
 #include "framework/optionpanel.h"
 
 #include <gtest/gtest.h>
@@ -51,9 +52,9 @@ protected:
             ResolutionW[i] = w[i];
             ResolutionH[i] = h[i];
         }
-        Options[4] = 1;
-        Options[5] = 800;
-        Options[6] = 600;
+        Options[OptResolution] = 1;
+        Options[OptWidth] = 800;
+        Options[OptHeight] = 600;
         headless::ClearDraws();
     }
     void TearDown() override {
@@ -130,7 +131,7 @@ TEST_F(OptionPanelTest, HiddenPanelDrawsNothingButTakesTheClicks) {
 TEST_F(OptionPanelTest, ClickDuringThePanelsOwnRunIsNotLost) {
     OptionScreen = 1;
     optin = 20;
-    Options[1] = 0;
+    Options[OptFullscreen] = 0;
     Point(30, 30 + optin + 16);  // the window button
     mh1 = MouseHit(1);
     Option();
@@ -139,12 +140,12 @@ TEST_F(OptionPanelTest, ClickDuringThePanelsOwnRunIsNotLost) {
     headless::MouseButton(1, false);
     mh1 = MouseHit(1);
     mh2 = MouseHit(2);
-    EXPECT_EQ(Options[1], 0);
+    EXPECT_EQ(Options[OptFullscreen], 0);
     Option();
-    EXPECT_EQ(Options[1], 1);
+    EXPECT_EQ(Options[OptFullscreen], 1);
     mh1 = MouseHit(1);
     Option();
-    EXPECT_EQ(Options[1], 1);  // counted once
+    EXPECT_EQ(Options[OptFullscreen], 1);  // counted once
 }
 
 TEST_F(OptionPanelTest, VolumesSnapWhileShown) {
@@ -153,16 +154,16 @@ TEST_F(OptionPanelTest, VolumesSnapWhileShown) {
                           {100, 100}, {150, 100}, {-20, 0}};
     for (const auto& c : cases) EXPECT_EQ(SnapVolume(c.in), c.out) << c.in;
 
-    Options[11] = 3;
-    Options[12] = 95;
-    Options[13] = 50;
+    Options[OptMaster] = 3;
+    Options[OptSound] = 95;
+    Options[OptMusic] = 50;
     Option();  // hidden: nothing snaps
-    EXPECT_EQ(Options[11], 3);
+    EXPECT_EQ(Options[OptMaster], 3);
     OptionScreen = 1;
     Option();
-    EXPECT_EQ(Options[11], 0);
-    EXPECT_EQ(Options[12], 100);
-    EXPECT_EQ(Options[13], 50);
+    EXPECT_EQ(Options[OptMaster], 0);
+    EXPECT_EQ(Options[OptSound], 100);
+    EXPECT_EQ(Options[OptMusic], 50);
 }
 
 TEST_F(OptionPanelTest, QualityLabels) {
@@ -176,9 +177,9 @@ TEST_F(OptionPanelTest, QualityLabels) {
 TEST_F(OptionPanelTest, DrawsTheColumns) {
     OptionScreen = 1;
     optin = 20;
-    Options[1] = 0;
-    Options[5] = 1280;
-    Options[6] = 960;
+    Options[OptFullscreen] = 0;
+    Options[OptWidth] = 1280;
+    Options[OptHeight] = 960;
     Option();
     for (const char* t : {"Graphics", "Windowed", "Resolution", "1280x960", "Native (Crisp, Clear)",
                           "Draw all Frames", "Decent System", "Apply", "AUDIO",
@@ -204,34 +205,34 @@ TEST_F(OptionPanelTest, ResolutionStepsWhileHovered) {
     OptionScreen = 1;
     optin = 20;
     // Presses made while the pointer is elsewhere count at the first hovered run.
-    headless::KeyTap(39);
+    headless::KeyTap(VkRight);
     Option();
-    EXPECT_EQ(Options[4], 1);
+    EXPECT_EQ(Options[OptResolution], 1);
     Point(100, optin + 100);  // the size text, inside the resolution area
     Option();
-    EXPECT_EQ(Options[4], 2);
-    EXPECT_EQ(Options[5], 1280);
-    EXPECT_EQ(Options[6], 960);
-    headless::KeyTap(38);
+    EXPECT_EQ(Options[OptResolution], 2);
+    EXPECT_EQ(Options[OptWidth], 1280);
+    EXPECT_EQ(Options[OptHeight], 960);
+    headless::KeyTap(VkUp);
     Option();
-    EXPECT_EQ(Options[4], 3);
-    headless::KeyTap(39);
+    EXPECT_EQ(Options[OptResolution], 3);
+    headless::KeyTap(VkRight);
     Option();
-    EXPECT_EQ(Options[4], 1);  // wraps
-    headless::KeyTap(37);
+    EXPECT_EQ(Options[OptResolution], 1);  // wraps
+    headless::KeyTap(VkLeft);
     Option();
-    EXPECT_EQ(Options[4], 3);  // back wraps
+    EXPECT_EQ(Options[OptResolution], 3);  // back wraps
     // Forward and back in one run: the same slot.
-    headless::KeyTap(39);
-    headless::KeyTap(40);
+    headless::KeyTap(VkRight);
+    headless::KeyTap(VkDown);
     Option();
-    EXPECT_EQ(Options[4], 3);
+    EXPECT_EQ(Options[OptResolution], 3);
     // A right click steps back.
     headless::MouseButton(2, true);
     headless::MouseButton(2, false);
     Option();
-    EXPECT_EQ(Options[4], 2);
-    EXPECT_EQ(Options[5], 1280);
+    EXPECT_EQ(Options[OptResolution], 2);
+    EXPECT_EQ(Options[OptWidth], 1280);
 }
 
 TEST_F(OptionPanelTest, ResolutionStepFromASlotBeyondTheList) {
@@ -253,35 +254,35 @@ TEST_F(OptionPanelTest, ResolutionStepFromASlotBeyondTheList) {
         {-1, 39, 0, 0, 0},
     };
     for (const auto& c : cases) {
-        Options[4] = c.from;
+        Options[OptResolution] = c.from;
         headless::KeyTap(c.key);
         Option();
-        EXPECT_EQ(Options[4], c.to) << c.from << " key " << c.key;
-        EXPECT_EQ(Options[5], c.w) << c.from << " key " << c.key;
-        EXPECT_EQ(Options[6], c.h) << c.from << " key " << c.key;
+        EXPECT_EQ(Options[OptResolution], c.to) << c.from << " key " << c.key;
+        EXPECT_EQ(Options[OptWidth], c.w) << c.from << " key " << c.key;
+        EXPECT_EQ(Options[OptHeight], c.h) << c.from << " key " << c.key;
     }
-    Options[4] = 100000;
-    headless::KeyTap(39);
+    Options[OptResolution] = 100000;
+    headless::KeyTap(VkRight);
     Option();
-    EXPECT_EQ(Options[4], 1);
+    EXPECT_EQ(Options[OptResolution], 1);
     MostResses = 1;
-    headless::KeyTap(39);
+    headless::KeyTap(VkRight);
     Option();
-    EXPECT_EQ(Options[4], 1);
-    headless::KeyTap(37);
+    EXPECT_EQ(Options[OptResolution], 1);
+    headless::KeyTap(VkLeft);
     Option();
-    EXPECT_EQ(Options[4], 1);
+    EXPECT_EQ(Options[OptResolution], 1);
 }
 
 TEST_F(OptionPanelTest, WindowButtonToggles) {
     OptionScreen = 1;
     optin = 20;
-    Options[1] = 0;
+    Options[OptFullscreen] = 0;
     Point(30, 30 + optin + 16);
     headless::MouseButton(1, true);
     headless::MouseButton(1, false);
     Option();
-    EXPECT_EQ(Options[1], 1);
+    EXPECT_EQ(Options[OptFullscreen], 1);
 }
 
 TEST_F(OptionPanelTest, JoystickLinesToggle) {
@@ -333,8 +334,8 @@ int NestedApplyClick() {
 }
 
 TEST_F(OptionPanelTest, ApplyReopensTheDisplayOnceAndIgnoresNestedApply) {
-    const fs::path old = fs::current_path();
-    const fs::path dir = weekfolder::Enter("fwui_apply_");
+    const ScratchWeekFolder folder("fwui_apply_");
+    const fs::path& dir = folder.dir;
     fs::create_directories(dir / "Common");
     FirstRun = 1;
 
@@ -342,9 +343,9 @@ TEST_F(OptionPanelTest, ApplyReopensTheDisplayOnceAndIgnoresNestedApply) {
     hook::LoadGame = NestedApplyClick;
     OptionScreen = 1;
     optin = 20;
-    Options[4] = 2;
-    Options[5] = 1280;
-    Options[6] = 960;
+    Options[OptResolution] = 2;
+    Options[OptWidth] = 1280;
+    Options[OptHeight] = 960;
     Point(30, optin + 266);
     headless::MouseButton(1, true);
     headless::MouseButton(1, false);
@@ -356,8 +357,6 @@ TEST_F(OptionPanelTest, ApplyReopensTheDisplayOnceAndIgnoresNestedApply) {
     EXPECT_EQ(FileType(dir / "Setup.ini"), 1);
     EXPECT_EQ(FileType(dir / "237" / "crash.dat"), 0);
     EXPECT_EQ(fs::current_path(), dir / "237");
-
-    weekfolder::Leave(old, dir);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "framework/keycodes.h"
 #include "framework/pause.h"
 
 #include <gtest/gtest.h>
@@ -28,10 +29,8 @@ namespace {
 
 // A data folder with an empty week folder as working folder, for the
 // duration of a test that reaches the exit sequence.
-struct TempWeekFolder {
-    std::filesystem::path old, dir;
-    TempWeekFolder() : old(std::filesystem::current_path()), dir(weekfolder::Enter("fwui_pause_")) {}
-    ~TempWeekFolder() { weekfolder::Leave(old, dir); }
+struct TempWeekFolder : ScratchWeekFolder {
+    TempWeekFolder() : ScratchWeekFolder("fwui_pause_") {}
 };
 
 struct ExitCalled {
@@ -137,27 +136,27 @@ TEST_F(PauseTest, EscChoosesTheHighlightedItem) {
         std::vector<int> downs;  // frames after which Down is tapped
         int result;
     };
-    const Case cases[] = {{{}, 1}, {{2}, 99}, {{2, 5}, 1}};
+    const Case cases[] = {{{}, PauseContinue}, {{2}, PauseQuit}, {{2, 5}, PauseContinue}};
     for (const auto& c : cases) {
         frames.clear();
         script.clear();
         flipBase = headless::FlipCount();
-        headless::KeyRelease(27);
+        headless::KeyRelease(VkEsc);
         for (int f : c.downs) {
-            script[f] = [] { headless::KeyPress(40); };
-            script[f + 1] = [] { headless::KeyRelease(40); };
+            script[f] = [] { headless::KeyPress(VkDown); };
+            script[f + 1] = [] { headless::KeyRelease(VkDown); };
         }
         int pressedAt = 0;
         script[10] = [&] {
-            headless::KeyPress(27);
+            headless::KeyPress(VkEsc);
             pressedAt = delays;
             // Released some milliseconds after the menu has chosen.
             delayStep = [&] {
-                if (delays - pressedAt > 40) headless::KeyRelease(27);
+                if (delays - pressedAt > 40) headless::KeyRelease(VkEsc);
             };
         };
         EXPECT_EQ(PauseMe(), c.result);
-        EXPECT_EQ(KeyDown(27), 0);  // returns only once Esc is up
+        EXPECT_EQ(KeyDown(VkEsc), 0);  // returns only once Esc is up
         EXPECT_GT(delays - pressedAt, 40);
         EXPECT_EQ(frames.size(), 10u);
         delayStep = nullptr;
@@ -165,14 +164,14 @@ TEST_F(PauseTest, EscChoosesTheHighlightedItem) {
 }
 
 TEST_F(PauseTest, EscStillHeldWhenOpeningWaitsWithoutDrawing) {
-    headless::KeyPress(27);
+    headless::KeyPress(VkEsc);
     delayStep = [&] {
-        if (delays == 25) headless::KeyRelease(27);
+        if (delays == 25) headless::KeyRelease(VkEsc);
     };
     script[1] = [&] { delayStep = nullptr; };
-    script[3] = [] { headless::KeyPress(32); };
+    script[3] = [] { headless::KeyPress(VkSpace); };
     const int t0 = MilliSecs();
-    EXPECT_EQ(PauseMe(), 1);
+    EXPECT_EQ(PauseMe(), PauseContinue);
     EXPECT_GE(MilliSecs() - t0, 25);
     ASSERT_GE(frames.size(), 1u);
     EXPECT_EQ(frames[0].lit, 0);
@@ -181,30 +180,30 @@ TEST_F(PauseTest, EscStillHeldWhenOpeningWaitsWithoutDrawing) {
 
 TEST_F(PauseTest, ButtonHeldFromTheGameDoesNotChoose) {
     KeyV[10] = 90;  // player 1 Button 1 = Z
-    headless::KeyPress(90);
-    script[5] = [] { headless::KeyRelease(90); };
-    script[7] = [] { headless::KeyPress(90); };
-    EXPECT_EQ(PauseMe(), 1);
+    headless::KeyPress(VkZ);
+    script[5] = [] { headless::KeyRelease(VkZ); };
+    script[7] = [] { headless::KeyPress(VkZ); };
+    EXPECT_EQ(PauseMe(), PauseContinue);
     EXPECT_EQ(frames.size(), 8u);  // chosen in frame 8, still finished
 }
 
 TEST_F(PauseTest, HoldingDownMovesOneStep) {
-    script[2] = [] { headless::KeyPress(40); };
-    script[30] = [] { headless::KeyRelease(40); };
-    script[32] = [] { headless::KeyPress(32); };
-    EXPECT_EQ(PauseMe(), 99);
+    script[2] = [] { headless::KeyPress(VkDown); };
+    script[30] = [] { headless::KeyRelease(VkDown); };
+    script[32] = [] { headless::KeyPress(VkSpace); };
+    EXPECT_EQ(PauseMe(), PauseQuit);
     for (size_t i = 2; i < 30; ++i) EXPECT_EQ(frames[i].lit, 1) << i;
 }
 
 TEST_F(PauseTest, HighlightWrapsAtBothEnds) {
     // Up on Continue lights Quit in the same frame.
-    script[2] = [] { headless::KeyPress(38); };
-    script[3] = [] { headless::KeyRelease(38); };
+    script[2] = [] { headless::KeyPress(VkUp); };
+    script[3] = [] { headless::KeyRelease(VkUp); };
     // Down on Quit: no item lit for a frame, then Continue.
-    script[4] = [] { headless::KeyPress(40); };
-    script[5] = [] { headless::KeyRelease(40); };
-    script[8] = [] { headless::KeyPress(32); };
-    EXPECT_EQ(PauseMe(), 1);
+    script[4] = [] { headless::KeyPress(VkDown); };
+    script[5] = [] { headless::KeyRelease(VkDown); };
+    script[8] = [] { headless::KeyPress(VkSpace); };
+    EXPECT_EQ(PauseMe(), PauseContinue);
     ASSERT_GE(frames.size(), 7u);
     EXPECT_EQ(frames[1].lit, 0);
     EXPECT_EQ(frames[2].lit, 1);
@@ -217,32 +216,32 @@ TEST_F(PauseTest, HighlightWrapsAtBothEnds) {
 
 TEST_F(PauseTest, MoveAndSelectInOneFrameChoosesNothing) {
     KeyV[10] = 90;
-    script[2] = [] { headless::KeyPress(38); headless::KeyPress(90); };
-    script[3] = [] { headless::KeyRelease(38); headless::KeyRelease(90); };
-    script[5] = [] { headless::KeyPress(90); };
-    EXPECT_EQ(PauseMe(), 99);
+    script[2] = [] { headless::KeyPress(VkUp); headless::KeyPress(VkZ); };
+    script[3] = [] { headless::KeyRelease(VkUp); headless::KeyRelease(VkZ); };
+    script[5] = [] { headless::KeyPress(VkZ); };
+    EXPECT_EQ(PauseMe(), PauseQuit);
     EXPECT_EQ(frames.size(), 6u);
 }
 
 TEST_F(PauseTest, AnyPlayersControlsWork) {
     KeyV[40 + 11] = 66;  // player 3 Button 2 = B
     KeyV[60 + 0] = 87;   // player 4 up = W
-    script[2] = [] { headless::KeyPress(87); };
-    script[3] = [] { headless::KeyRelease(87); };
-    script[4] = [] { headless::KeyPress(66); };
-    EXPECT_EQ(PauseMe(), 99);
+    script[2] = [] { headless::KeyPress(VkW); };
+    script[3] = [] { headless::KeyRelease(VkW); };
+    script[4] = [] { headless::KeyPress(VkB); };
+    EXPECT_EQ(PauseMe(), PauseQuit);
 }
 
 TEST_F(PauseTest, MouseClickDoesNothing) {
     script[2] = [] { headless::MouseButton(1, true); };
     script[3] = [] { headless::MouseButton(1, false); };
-    script[20] = [] { headless::KeyPress(32); };
-    EXPECT_EQ(PauseMe(), 1);
+    script[20] = [] { headless::KeyPress(VkSpace); };
+    EXPECT_EQ(PauseMe(), PauseContinue);
     EXPECT_EQ(frames.size(), 21u);
 }
 
 TEST_F(PauseTest, TitleCopiesKeepTheirPlaces) {
-    script[3] = [] { headless::KeyPress(32); };
+    script[3] = [] { headless::KeyPress(VkSpace); };
     PauseMe();
     ASSERT_GE(frames.size(), 3u);
     ASSERT_EQ(frames[0].titleX.size(), 180u);
@@ -253,7 +252,7 @@ TEST_F(PauseTest, TitleCopiesKeepTheirPlaces) {
 }
 
 TEST_F(PauseTest, ClosingSeedsTheGeneratorFromTheClock) {
-    script[2] = [] { headless::KeyPress(32); };
+    script[2] = [] { headless::KeyPress(VkSpace); };
     PauseMe();
     const int afterMenu = Rand(1, 1000000);
     SeedRnd(37171650);
@@ -263,7 +262,7 @@ TEST_F(PauseTest, ClosingSeedsTheGeneratorFromTheClock) {
 
 TEST_F(PauseTest, TerminateWhileWaitingForEscEndsTheProgram) {
     TempWeekFolder folder;
-    headless::KeyPress(27);
+    headless::KeyPress(VkEsc);
     delayStep = [&] {
         if (delays == 10) headless::Terminate();
     };

@@ -2,6 +2,8 @@
 
 #include <climits>
 
+#include "framework/controls.h"
+#include "framework/keycodes.h"
 #include "fwcore_fixture.h"
 
 using namespace fwtest;
@@ -59,11 +61,11 @@ TEST_F(Settings, DefaultsAreWrittenByteForByte) {
 
 TEST_F(Settings, WriterLinesFollowTheTables) {
     AuxDrivers = {"A", "B"};
-    Options[1] = 1;
-    Options[3] = 2;
-    Options[5] = -5;
-    Options[7] = 1;
-    Options[14] = 1;
+    Options[OptFullscreen] = 1;
+    Options[OptEngine] = 2;
+    Options[OptWidth] = -5;
+    Options[OptSlowSystem] = 1;
+    Options[OptAudioDriver] = 1;
     KeyV[0] = 87;
     KeyV[8] = 0;  // unbound: no line
     KeyV[99] = 300;
@@ -82,13 +84,13 @@ TEST_F(Settings, WriterLinesFollowTheTables) {
     EXPECT_EQ(t.substr(t.size() - 12), "Key=99,300\r\n");
 
     // Values outside the tables write no line for full screen and engine.
-    Options[1] = 2;
-    Options[3] = 7;
+    Options[OptFullscreen] = 2;
+    Options[OptEngine] = 7;
     t = IniText();
     EXPECT_EQ(t.find("Fullscreen"), std::string::npos);
     EXPECT_EQ(t.find("GFX Engine"), std::string::npos);
     // A driver index outside the list writes an empty name.
-    Options[14] = 9;
+    Options[OptAudioDriver] = 9;
     EXPECT_NE(IniText().find("\r\nAudioDriver = \r\n"), std::string::npos);
 
     // Nothing bound at all: "[Controls]" is the last line.
@@ -184,11 +186,11 @@ TEST_F(Settings, RepeatedLinesLogEachTime) {
 }
 
 TEST_F(Settings, NoFileKeepsDefaultsSilently) {
-    Options[14] = 0;
+    Options[OptAudioDriver] = 0;
     DriverGiven = 1;
     ReadIni(ini());
     EXPECT_EQ(DriverGiven, 0);
-    EXPECT_EQ(Options[5], 800);
+    EXPECT_EQ(Options[OptWidth], 800);
     EXPECT_EQ(KeyV[10], 90);
     EXPECT_TRUE(LogLines().empty());
 }
@@ -196,8 +198,8 @@ TEST_F(Settings, NoFileKeepsDefaultsSilently) {
 TEST_F(Settings, FolderNamedLikeTheFileGivesDefaultsAndALine) {
     std::filesystem::create_directories(ini());
     ReadIni(ini());
-    EXPECT_EQ(Options[5], 800);
-    EXPECT_EQ(Options[6], 600);
+    EXPECT_EQ(Options[OptWidth], 800);
+    EXPECT_EQ(Options[OptHeight], 600);
     auto lines = LogLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("Setup File"), std::string::npos);
@@ -214,35 +216,48 @@ TEST_F(Settings, UnreadableFileGivesDefaultsAndALine) {
     WriteAll(ini(), "Width=1024\r\n");
     chmod(ini().c_str(), 0);
     ReadIni(ini());
-    EXPECT_EQ(Options[5], 800);
+    EXPECT_EQ(Options[OptWidth], 800);
     auto lines = LogLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_NE(lines[0].find("cannot be read"), std::string::npos);
 }
 
 TEST_F(Settings, WrittenFileReadsBack) {
-    AuxDrivers = {"SDL Mixer", "OpenAL Default"};
-    Options[1] = 1;
-    Options[5] = 1440;
-    Options[6] = 900;
-    Options[7] = 1;
-    Options[11] = 100;
-    Options[12] = 0;
-    Options[13] = 73;
-    Options[14] = 1;
-    KeyV[0] = 87;
-    KeyV[13] = 0;
-    KeyV[33] = 345;
-    SaveIni();
-    int saved[100];
-    std::copy(std::begin(Options), std::end(Options), saved);
-    SetDefaults();
-    ReadIni(ini());
-    EXPECT_EQ(DriverGiven, 1);
-    for (int i : {1, 5, 6, 7, 11, 12, 13, 14}) EXPECT_EQ(Options[i], saved[i]) << i;
-    EXPECT_EQ(KeyV[0], 87);
-    EXPECT_EQ(KeyV[13], 86);  // unbound slots are not written: default again
-    EXPECT_EQ(KeyV[33], 345);
+    struct Case {
+        std::vector<std::string> drivers;
+        int full, w, h, slow, master, sound, music, driver;
+        int slot, code;  // one more bound slot
+    };
+    const Case cases[] = {
+        {{"SDL Mixer", "OpenAL Default"}, 1, 1440, 900, 1, 100, 0, 73, 1, 33, 345},
+        {{"OpenAL", "FreeAudio", "FreeAudio CoreAudio", "Null"}, 1, 1600, 900, 1, 10, 0, 100, 3, 45, 312},
+    };
+    for (const Case& c : cases) {
+        SetDefaults();
+        AuxDrivers = c.drivers;
+        Options[OptFullscreen] = c.full;
+        Options[OptWidth] = c.w;
+        Options[OptHeight] = c.h;
+        Options[OptSlowSystem] = c.slow;
+        Options[OptMaster] = c.master;
+        Options[OptSound] = c.sound;
+        Options[OptMusic] = c.music;
+        Options[OptAudioDriver] = c.driver;
+        KeyV[CtlUp] = VkW;
+        KeyV[CtlButton4] = 0;
+        KeyV[c.slot] = c.code;
+        SaveIni();
+        int options[100], keys[101];
+        std::copy(std::begin(Options), std::end(Options), options);
+        std::copy(std::begin(KeyV), std::end(KeyV), keys);
+        keys[CtlButton4] = VkV;  // unbound slots are not written: the default comes back
+        SetDefaults();
+        DriverGiven = 0;
+        ReadIni(ini());
+        EXPECT_EQ(DriverGiven, 1);
+        for (int i = 0; i < 100; ++i) EXPECT_EQ(Options[i], options[i]) << "Options[" << i << "]";
+        for (int i = 0; i < 101; ++i) EXPECT_EQ(KeyV[i], keys[i]) << "KeyV[" << i << "]";
+    }
 }
 
 }  // namespace

@@ -85,8 +85,8 @@ TEST_F(Sfx, ClampsAndVolumes) {
         {2147483647, 2147483647, 1, 1, 0.5f, 1, 1, 0.5f},
     };
     for (auto& c : cases) {
-        Options[11] = c.master;
-        Options[12] = c.sound;
+        Options[OptMaster] = c.master;
+        Options[OptSound] = c.sound;
         headless::ClearAudio();
         PlaySFX(1, c.rate, c.volume, c.pan);
         int ch = Channel[LChan];
@@ -110,24 +110,24 @@ TEST_F(Sfx, NothingPlaysAndTheRingStays) {
     struct Case { int sound, n; } cases[] = {{0, 1}, {-5, 1}, {50, 0}, {50, 2}, {50, 201}, {50, -1},
                                              {50, 1000000}, {50, INT32_MIN}};
     for (auto& c : cases) {
-        Options[12] = c.sound;
+        Options[OptSound] = c.sound;
         LChan = 37;
         PlaySFX(c.n, 1, 1, 0);
         EXPECT_EQ(LChan, 37) << c.sound << " " << c.n;
     }
     EXPECT_TRUE(headless::AudioLog().empty());
     // Raising the volume again continues after the last channel used.
-    Options[12] = 50;
+    Options[OptSound] = 50;
     PlaySFX(1);
     EXPECT_EQ(LChan, 38);
 }
 
 TEST_F(Sfx, MusicChannel) {
-    Options[13] = 0;
+    Options[OptMusic] = 0;
     PlayMusic(sound);
     EXPECT_TRUE(headless::AudioLog().empty());
-    Options[13] = 50;
-    Options[11] = 50;
+    Options[OptMusic] = 50;
+    Options[OptMaster] = 50;
     PlayMusic(sound);
     int first = MusicChannel;
     ASSERT_NE(first, 0);
@@ -137,10 +137,10 @@ TEST_F(Sfx, MusicChannel) {
     ASSERT_EQ(Calls("stop").size(), 1u);
     EXPECT_EQ(Calls("stop")[0].channel, first);
     headless::ClearAudio();
-    Options[13] = 0;
+    Options[OptMusic] = 0;
     PlayMusic(sound);  // a playing music channel stays untouched
     EXPECT_TRUE(headless::AudioLog().empty());
-    Options[13] = 50;
+    Options[OptMusic] = 50;
     PlayMusic(0);
     EXPECT_TRUE(headless::AudioLog().empty());
 }

@@ -1,3 +1,4 @@
+#include "framework/keycodes.h"
 #include "framework/widgets.h"
 
 #include <gtest/gtest.h>
@@ -88,13 +89,13 @@ TEST_F(WidgetsTest, OptionButtonClickAdvances) {
     struct Case { int value; int after; };
     const Case cases[] = {{1, 0}, {0, 1}, {7, 0}};
     for (const auto& c : cases) {
-        Options[1] = c.value;
+        Options[OptFullscreen] = c.value;
         headless::ClearDraws();
         mx = 30;
         my = 30 + optin + 16;
         mh1 = 1;
         EXPECT_EQ(OptionButton(1, 20, 30, 13, "Windowed", "Fullscreen"), 1);
-        EXPECT_EQ(Options[1], c.after);
+        EXPECT_EQ(Options[OptFullscreen], c.after);
         EXPECT_EQ(mh1, 1);  // the click is left for the rest of the panel
         auto imgs = Images();
         ASSERT_EQ(imgs.size(), 2u);  // icon and its glow
@@ -106,29 +107,29 @@ TEST_F(WidgetsTest, OptionButtonClickAdvances) {
 }
 
 TEST_F(WidgetsTest, OptionButtonNotHoveredDoesNothing) {
-    Options[1] = 1;
+    Options[OptFullscreen] = 1;
     mx = 19;
     my = 30 + optin + 16;
     mh1 = 3;
     EXPECT_EQ(OptionButton(1, 20, 30, 13, "Windowed", "Fullscreen"), 0);
-    EXPECT_EQ(Options[1], 1);
+    EXPECT_EQ(Options[OptFullscreen], 1);
     auto imgs = Images();
     ASSERT_EQ(imgs.size(), 1u);
     EXPECT_EQ(imgs[0].frame, 14);
 }
 
 TEST_F(WidgetsTest, SingleChoiceKeepsItsValue) {
-    Options[2] = 1;
+    Options[OptWidescreen] = 1;
     mx = 30;
     my = 70 + optin + 16;
     mh1 = 1;
     EXPECT_EQ(OptionButton(2, 20, 70, 11, "Resolution"), 1);
-    EXPECT_EQ(Options[2], 1);
+    EXPECT_EQ(Options[OptWidescreen], 1);
     EXPECT_EQ(Images()[0].frame, 12);
 }
 
 TEST_F(WidgetsTest, TwoLineLabelAndItsBox) {
-    Options[7] = 0;
+    Options[OptSlowSystem] = 0;
     OptionButton(7, 20, 146, 18, "Draw all Frames|Decent System", "Frameskip|Slow System");
     auto t = Texts();
     ASSERT_EQ(t.size(), 2u);
@@ -145,7 +146,7 @@ TEST_F(WidgetsTest, TwoLineLabelAndItsBox) {
 
 TEST_F(WidgetsTest, AudioButtonListsAtMostSixDrivers) {
     AuxDrivers = {"one", "two", "three", "four", "five", "six", "seven"};
-    Options[14] = 6;  // names the seventh driver: shows the first
+    Options[OptAudioDriver] = 6;  // names the seventh driver: shows the first
     OptionButton(14, 1000, 20, 24, "AUDIO");
     auto t = Texts();
     ASSERT_EQ(t.size(), 2u);
@@ -155,7 +156,7 @@ TEST_F(WidgetsTest, AudioButtonListsAtMostSixDrivers) {
     my = 20 + optin + 10;
     mh1 = 1;
     OptionButton(14, 1000, 20, 24, "AUDIO");
-    EXPECT_EQ(Options[14], 1);  // (6 + 1) mod 6
+    EXPECT_EQ(Options[OptAudioDriver], 1);  // (6 + 1) mod 6
     AuxDrivers.clear();
     headless::ClearDraws();
     OptionButton(14, 1000, 20, 24, "AUDIO");
@@ -213,20 +214,20 @@ TEST_F(WidgetsTest, ControlButtonBindsTheHeldInputWithoutAClick) {
     KeyV[0] = 38;
     mx = 300;
     my = 30;
-    headless::KeyPress(65);
+    headless::KeyPress(VkA);
     ControlButton(0, 280, 10);
     EXPECT_EQ(KeyV[0], 65);
     // This frame still shows the old icon, with the new name.
     auto t = Texts();
     ASSERT_EQ(t.size(), 1u);
     EXPECT_EQ(t[0], "A");
-    headless::KeyRelease(65);
+    headless::KeyRelease(VkA);
 
-    headless::KeyPress(8);  // Backspace unbinds
+    headless::KeyPress(VkBackspace);  // Backspace unbinds
     headless::ClearDraws();
     ControlButton(0, 280, 10);
     EXPECT_EQ(KeyV[0], 0);
-    headless::KeyRelease(8);
+    headless::KeyRelease(VkBackspace);
     headless::ClearDraws();
     ControlButton(0, 280, 10);
     EXPECT_EQ(Texts().at(0), "?!");
@@ -260,13 +261,13 @@ TEST_F(WidgetsTest, ControlButtonCaptureRules) {
 TEST_F(WidgetsTest, ControlButtonGlowsWhileItsControlIsHeld) {
     KeyV[3] = 37;
     optin = -100;
-    headless::KeyPress(37);
+    headless::KeyPress(VkLeft);
     ControlButton(3, 80, 80);
     auto imgs = Images();
     ASSERT_EQ(imgs.size(), 2u);
     EXPECT_FLOAT_EQ(imgs[1].alpha, 1.0f);
     EXPECT_EQ(imgs[0].frame, 3);
-    headless::KeyRelease(37);
+    headless::KeyRelease(VkLeft);
     headless::ClearDraws();
     ControlButton(3, 80, 80);
     EXPECT_FLOAT_EQ(Images().at(1).alpha, 0.0f);
@@ -277,7 +278,7 @@ TEST_F(WidgetsTest, OverlappingButtonsBothBind) {
     const int X = 250, Y = 30;
     KeyV[13] = 0;
     KeyV[12] = 0;
-    headless::KeyPress(90);
+    headless::KeyPress(VkZ);
     mx = X + 191;
     my = Y + 31;
     ControlButton(13, X + 190, Y);
@@ -290,7 +291,7 @@ TEST_F(WidgetsTest, UndrawableCodesShowNothingButStillBind) {
     KeyV[2] = 315;
     ControlButton(2, 80, 80);
     EXPECT_TRUE(headless::Draws().empty());
-    headless::KeyPress(66);
+    headless::KeyPress(VkB);
     mx = my = 100;
     ControlButton(2, 80, 80);
     EXPECT_EQ(KeyV[2], 66);

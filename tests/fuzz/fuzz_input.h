@@ -4,21 +4,14 @@
 
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <unistd.h>
+
+#include "tests/support/scratch_folder.h"
 
 inline std::string FuzzFile(const char* name, const uint8_t* data, size_t size) {
-    static std::string dir;
-    if (dir.empty()) {
-        char tmpl[] = "/tmp/fuzzXXXXXX";
-        if (!mkdtemp(tmpl)) __builtin_trap();
-        dir = tmpl;
-        // The scratch folder goes when the fuzzer ends normally.
-        std::atexit([] { std::filesystem::remove_all(dir); });
-    }
-    std::string path = dir + "/" + name;
+    // Made on the first call; it goes when the fuzzer ends normally.
+    static const ScratchFolder dir("fuzz");
+    std::string path = dir / name;
     FILE* f = std::fopen(path.c_str(), "wb");
     if (f) {
         if (size) std::fwrite(data, 1, size, f);

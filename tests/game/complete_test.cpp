@@ -13,24 +13,18 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "world/records.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 class CompletionFile : public testing::Test {
 protected:
     void SetUp() override {
-        home_ = CurrentDir();
-        char tmpl[] = "/tmp/game_complete_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        ASSERT_EQ(ChangeDir(dir_), 1);
+        scratch_.Enter();
         ClearList(complete);
     }
     void TearDown() override {
         ClearList(complete);
-        ChangeDir(home_);
-        std::string cmd = "rm -rf '" + dir_ + "'";
-        (void)!system(cmd.c_str());
     }
     static void Add(int d, int m, int y) {
         comp = std::make_shared<lete>();
@@ -61,7 +55,7 @@ protected:
         }
         return names;
     }
-    std::string home_, dir_;
+    ScratchFolder scratch_{"game_complete_"};
 };
 
 TEST_F(CompletionFile, SeventhOfMarch2010Bytes) {
@@ -127,14 +121,14 @@ TEST_F(CompletionFile, FailedRewriteKeepsTheOldFileAndLeavesNoTemporary) {
     ASSERT_EQ(CreateDir(CompleteFile), 1);
     EXPECT_EQ(SaveComplete(), 0);
     EXPECT_EQ(FileType(CompleteFile), 2);
-    EXPECT_EQ(DirEntries(dir_), std::vector<std::string>{CompleteFile});
+    EXPECT_EQ(DirEntries(scratch_.path()), std::vector<std::string>{CompleteFile});
     // And a good rewrite replaces the old file whole.
-    std::string cmd = "rmdir '" + dir_ + "/complete.dat'";
+    std::string cmd = "rmdir '" + scratch_ / "complete.dat" + "'";
     ASSERT_EQ(system(cmd.c_str()), 0);
     WriteBytes(std::string(60, 'x'));
     ASSERT_EQ(SaveComplete(), 1);
     EXPECT_EQ(FileBytes(), std::string("\x07\x03\xDA\x07\x00\x00", 6));
-    EXPECT_EQ(DirEntries(dir_), std::vector<std::string>{CompleteFile});
+    EXPECT_EQ(DirEntries(scratch_.path()), std::vector<std::string>{CompleteFile});
 }
 
 }  // namespace

@@ -12,23 +12,20 @@
 #include "game/complete.h"
 #include "platform/platform.h"
 #include "world/records.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 class CompletionRead : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/main_complete_XXXXXX";
-        dir_ = mkdtemp(tmpl);
-        path_ = dir_ + "/complete.dat";
+        path_ = scratch_ / "complete.dat";
         OpenDebugLog(LogPath());
         ClearList(complete);
     }
     void TearDown() override {
         CloseDebugLog();
         ClearList(complete);
-        std::string cmd = "rm -rf '" + dir_ + "'";
-        ASSERT_EQ(std::system(cmd.c_str()), 0);
     }
     void Write(const std::string& bytes) {
         std::ofstream(path_, std::ios::binary) << bytes;
@@ -42,14 +39,15 @@ protected:
         OpenDebugLog(LogPath());
         return s;
     }
-    std::string LogPath() const { return dir_ + "/Debug" + std::to_string(logs_) + ".txt"; }
+    std::string LogPath() const { return scratch_ / ("Debug" + std::to_string(logs_) + ".txt"); }
     int logs_ = 0;
     std::vector<lete> List() {
         std::vector<lete> v;
         for (auto& r : complete.ToVector()) v.push_back(*r);
         return v;
     }
-    std::string dir_, path_;
+    ScratchFolder scratch_{"game_completion_read_"};
+    std::string path_;
 };
 
 struct BytesCase {

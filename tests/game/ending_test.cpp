@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <sstream>
 #include <stdexcept>
 #include <string>
@@ -40,8 +41,7 @@ struct ExitCalled {
 class Ending : public ::testing::Test {
 protected:
     void SetUp() override {
-        old = std::filesystem::current_path();
-        dir = weekfolder::Enter("game_ending_");
+        folder = std::make_unique<ScratchWeekFolder>("game_ending_");
         headless::Reset();
         Graphics(1600, 900, 0, 60, 0);
         UseVirtual(1600, 900);
@@ -75,7 +75,7 @@ protected:
         Highscores.Clear();
         High.reset();
         EndGraphics();
-        weekfolder::Leave(old, dir);
+        folder.reset();
     }
     void UseVirtual(int w, int h) {
         MyScrw = 1600;
@@ -91,7 +91,7 @@ protected:
             if (c.op == "cue" && c.sound == sfx[n]) ++count;
         return count;
     }
-    std::filesystem::path old, dir;
+    std::unique_ptr<ScratchWeekFolder> folder;
     int delays = 0;
     std::function<void()> onDelay;
     std::function<void(int)> onFlip;

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "framework/dates.h"
 #include "game/setup/levelsetup.h"
 #include "game/setup/levelsummary.h"
 #include "game/state.h"
@@ -471,7 +472,7 @@ TEST(LevelSetupGolden, WeekdaysAndChristmasAreCovered) {
     for (const Golden& g : kGolden) {
         int y = 0, m = 0, d = 0;
         std::sscanf(g.date, "%d-%d-%d", &y, &m, &d);
-        weekday[WeekdayOf(y, m, d)] = true;
+        weekday[WeekdayIndex(d, m, y)] = true;
         christmas = christmas || (m == 12 && d == 25);
     }
     for (int i = 0; i < 7; ++i) EXPECT_TRUE(weekday[i]) << i;

@@ -62,8 +62,8 @@ TEST(AudioChoice, SettingsLineThenChoice) {
         AuxDrivers = c.drivers;
         DriverGiven = 0;
         if (*c.line) ReadIniLine(c.line);
-        Options[14] = ChooseAudioEntry(AuxDrivers, DriverGiven != 0, Options[14]);
-        EXPECT_EQ(Options[14], c.expectIndex) << "'" << c.line << "'";
+        Options[OptAudioDriver] = ChooseAudioEntry(AuxDrivers, DriverGiven != 0, Options[OptAudioDriver]);
+        EXPECT_EQ(Options[OptAudioDriver], c.expectIndex) << "'" << c.line << "'";
     }
 }
 

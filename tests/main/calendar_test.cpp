@@ -13,6 +13,7 @@
 #include "main/chosendate.h"
 #include "main/dayrules.h"
 #include "main/title.h"
+#include "tests/main/title_fixture.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "world/records.h"
@@ -21,20 +22,12 @@ namespace {
 
 using headless::DrawCall;
 
-class CalendarTest : public ::testing::Test {
+class CalendarTest : public TitleScreenTest {
 protected:
     void SetUp() override {
-        headless::Reset();
-        Graphics(1280, 960, 0);
-        SetVirtualResolution(1280, 960);
-        JScrw = 1280;
-        JScrh = 960;
-        ClearList(complete);
+        OpenTitleScreen(15, 9, 2024);
         FillDayRules();
-        ToD = 15; ToM = 9; ToY = 2024;
-        PlayDay = 0;
     }
-    void TearDown() override { ClearList(complete); }
 
     // Draws one calendar and returns the cells: day -> its rectangle.
     struct Cell { DrawCall rect; DrawCall text; };

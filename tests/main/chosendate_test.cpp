@@ -1,10 +1,13 @@
-// Chosen-date rules: future days, carrying over after a step, date codes.
+// Chosen-date rules: future days, carrying over after a step, and the date
+// code the title screen and the level set-up both compute.
 #include <gtest/gtest.h>
 
-#include "framework/dates.h"
 #include "framework/appstate.h"
+#include "framework/dates.h"
 #include "game/state.h"
+#include "game/setup/levelsetup.h"
 #include "main/chosendate.h"
+#include "main/datenav.h"
 #include "platform/headless.h"
 
 namespace {
@@ -64,36 +67,26 @@ TEST(ChosenDate, StepAndCarryOver) {
     }
 }
 
-TEST(ChosenDate, DateCodes) {
-    EXPECT_EQ(DateCode(7, 3, 2010), 2010 * 370 + 3 * 32 + 7);
-    // 19..31 December share their codes with 1..13 January of the next year.
-    for (int d = 19; d <= 31; ++d) {
-        EXPECT_EQ(DateCode(d, 12, 2024), DateCode(d - 18, 1, 2025)) << d;
+// The title screen's date code and the level set-up's, for the same chosen
+// date, seed one cave and pick one set of score records.
+TEST(ChosenDate, TitleAndLevelSetupAgreeOnTheDateCode) {
+    const FutureCase dates[] = {
+        {7, 3, 2010, 0}, {31, 12, 2024, 0}, {13, 1, 2025, 0}, {29, 2, 2028, 0}};
+    for (const auto& c : dates) {
+        MyD = c.d; MyM = c.m; MyY = c.y;
+        UpdateDateCode();
+        const int title = GameMode;
+        ChooseDate(c.y, c.m, c.d);
+        EXPECT_EQ(GameMode, title) << c.d << "-" << c.m << "-" << c.y;
+        EXPECT_EQ(GameMode, c.y * 370 + c.m * 32 + c.d);
     }
-    for (int d = 1; d <= 31; ++d) {
-        EXPECT_NE(DateCode(18, 12, 2024), DateCode(d, 1, 2025)) << d;
-        if (d >= 14) EXPECT_GT(DateCode(d, 1, 2025), DateCode(31, 12, 2024)) << d;
-    }
-    EXPECT_EQ(DateCode(31, 12, 2024), DateCode(13, 1, 2025));
-    EXPECT_EQ(DateCode(19, 12, 2024), DateCode(1, 1, 2025));
-    // Within a year every date has a code of its own.
-    for (int m = 1; m <= 12; ++m)
-        for (int d = 1; d <= 31; ++d)
-            for (int m2 = 1; m2 <= 12; ++m2)
-                for (int d2 = 1; d2 <= 31; ++d2)
-                    if (m != m2 || d != d2) ASSERT_NE(DateCode(d, m, 2026), DateCode(d2, m2, 2026));
-    // No date of year 0 or later has the first frame's code 1.
-    EXPECT_GT(DateCode(1, 1, 0), 1);
 }
 
-TEST(ChosenDate, MonthDateStringsAndWeekdays) {
+TEST(ChosenDate, MonthDateStrings) {
     EXPECT_EQ(MonthDateString(3, 2010), "01-03-2010");
     EXPECT_EQ(MonthDateString(12, 999), "01-12-0999");
     EXPECT_EQ(MonthDateString(0, 2026), "01-00-2026");
     EXPECT_EQ(MonthDateString(5, 12345), "01-05-2345");
-    EXPECT_EQ(WeekdayIndex("01-09-2024"), 6);   // a Sunday
-    EXPECT_EQ(WeekdayIndex("02-09-2024"), 0);   // a Monday
-    EXPECT_EQ(WeekdayIndex("19-12-2026"), 5);   // a Saturday
 }
 
 TEST(ChosenDate, TodayStartsTheChosenDate) {

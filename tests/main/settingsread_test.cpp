@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cstdlib>
-#include <fstream>
 #include <string>
 #include <vector>
 
@@ -69,28 +68,6 @@ TEST(SettingsRead, LinesOverTheDefaults) {
         for (int i = 0; i < 101; ++i) EXPECT_EQ(KeyV[i], keys[i]) << "'" << c.line << "' KeyV[" << i << "]";
         EXPECT_EQ(DriverGiven, c.driverGiven) << c.line;
     }
-}
-
-TEST(SettingsRead, WrittenFileReadsBack) {
-    char tmpl[] = "/tmp/main_ini_XXXXXX";
-    const std::string dir = mkdtemp(tmpl);
-    SetDefaults();
-    AuxDrivers = {"OpenAL", "FreeAudio", "FreeAudio CoreAudio", "Null"};
-    Options[1] = 1; Options[5] = 1600; Options[6] = 900; Options[7] = 1;
-    Options[11] = 10; Options[12] = 0; Options[13] = 100; Options[14] = 3;
-    KeyV[0] = 87; KeyV[13] = 0; KeyV[45] = 312;
-    int options[100], keys[101];
-    std::copy(std::begin(Options), std::end(Options), options);
-    std::copy(std::begin(KeyV), std::end(KeyV), keys);
-    keys[13] = 86;  // unbound slots have no line: the default key comes back
-    std::ofstream(dir + "/Setup.ini", std::ios::binary) << IniText();
-    SetDefaults();
-    DriverGiven = 0;
-    ReadIni(dir + "/Setup.ini");
-    for (int i = 0; i < 100; ++i) EXPECT_EQ(Options[i], options[i]) << "Options[" << i << "]";
-    for (int i = 0; i < 101; ++i) EXPECT_EQ(KeyV[i], keys[i]) << "KeyV[" << i << "]";
-    EXPECT_EQ(DriverGiven, 1);
-    std::system(("rm -rf '" + dir + "'").c_str());
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 
 #include "framework/dates.h"
 #include "framework/appstate.h"
+#include "framework/dates.h"
 #include "framework/display.h"
 #include "framework/frame.h"
+#include "framework/keycodes.h"
 #include "framework/settings.h"
 #include "game/state.h"
 #include "main/calendar.h"
@@ -14,6 +16,7 @@
 #include "main/datenav.h"
 #include "main/startprompt.h"
 #include "main/title.h"
+#include "tests/main/title_fixture.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 
@@ -25,22 +28,18 @@ struct Played { int d, m, y, code, day, inGame; };
 std::vector<Played> played;
 void RecordGame() { played.push_back({MyD, MyM, MyY, GameMode, PlayDay, InGame}); }
 
-class StartTest : public ::testing::Test {
+class StartTest : public TitleScreenTest {
 protected:
     void SetUp() override {
-        headless::Reset();
-        Graphics(1280, 960, 0);
-        JScrw = 1280;
-        JScrh = 960;
+        OpenTitleScreen(15, 6, 2026);
         SetDefaults();
         optin = -300;
         played.clear();
         PlayGameFn = RecordGame;
-        ToD = 15; ToM = 6; ToY = 2026;
-        MyD = 15; MyM = 6; MyY = 2026;
     }
     void TearDown() override {
         PlayGameFn = saved_;
+        TitleScreenTest::TearDown();
     }
     // The part of a title frame that matters here: start step, calendar,
     // date code, navigation.
@@ -99,7 +98,7 @@ TEST_F(StartTest, HeldButtonAfterAGameStartsNoOther) {
 TEST_F(StartTest, OtherPlayersButtonsStartWhenBound) {
     KeyV[3 * 20 + 13] = 66;  // player 4's Button 4 on B
     TitleState s;
-    headless::KeyPress(66);
+    headless::KeyPress(VkB);
     Frame(s);
     Frame(s);
     EXPECT_EQ(played.size(), 1u);
@@ -150,7 +149,7 @@ TEST_F(StartTest, StartAndStepInOneFrameAgree) {
     EXPECT_EQ(played[0].d, 15);
     EXPECT_EQ(played[0].m, 6);
     EXPECT_EQ(played[0].code, DateCode(15, 6, 2026));
-    EXPECT_EQ(played[0].day, WeekdayIndex("15-06-2026"));
+    EXPECT_EQ(played[0].day, WeekdayIndex(15, 6, 2026));
     // The selection the player moved to stands again afterwards.
     EXPECT_EQ(MyD, 16);
 }
@@ -178,7 +177,7 @@ TEST_F(StartTest, OneStepPerPressAndOrderOfDirections) {
     // Player 2 left and player 1 down together: player 1's step only.
     KeyV[20 + 3] = 65;  // player 2 left on A
     Frame(s);
-    headless::KeyPress(65);
+    headless::KeyPress(VkA);
     headless::KeyPress(kDown);
     Frame(s);
     EXPECT_EQ(MyD, 17);

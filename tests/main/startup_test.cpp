@@ -20,6 +20,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "world/records.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -43,18 +44,14 @@ std::vector<std::string> Lines(const std::string& path) {
 class StartupTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char buf[4096];
-        ASSERT_NE(getcwd(buf, sizeof buf), nullptr);
-        home_ = buf;
-        char tmpl[] = "/tmp/main_startup_XXXXXX";
-        dir_ = mkdtemp(tmpl);
+        dir_ = scratch_.path();
         ASSERT_EQ(std::system(("mkdir -p '" + dir_ + "/Files/237'").c_str()), 0);
         // The common assets, when the build made them, so the display opening
         // finds its fonts; without them it falls back and goes on.
         std::system(("cp -r '" + std::string(TEST_BINARY_DIR) + "/Files/Common' '" + dir_ +
                      "/Files/' 2>/dev/null").c_str());
         ASSERT_EQ(std::system(("mkdir -p '" + dir_ + "/Files/Common'").c_str()), 0);
-        ASSERT_EQ(chdir(dir_.c_str()), 0);
+        scratch_.Enter();
         headless::Reset();
         headless::SetDateTime(2026, 12, 19, 10, 0, 0);
         saved_ = ExitProcess;
@@ -63,10 +60,9 @@ protected:
     void TearDown() override {
         ExitProcess = saved_;
         CloseDebugLog();
-        ASSERT_EQ(chdir(home_.c_str()), 0);
-        std::system(("rm -rf '" + dir_ + "'").c_str());
     }
-    std::string home_, dir_;
+    ScratchFolder scratch_{"main_startup_"};
+    std::string dir_;
     void (*saved_)(int) = nullptr;
 };
 
@@ -77,7 +73,7 @@ TEST_F(StartupTest, LogOfAStartWithoutSettingsFile) {
     StartupSequence();
     EXPECT_GE(MilliSecs() - before, 2500);
     EXPECT_EQ(CurrentDir(), dir_ + "/Files/237");
-    EXPECT_EQ(Options[5] > 0, true);
+    EXPECT_EQ(Options[OptWidth] > 0, true);
     EXPECT_EQ(InGame, 0);
     EXPECT_EQ(DebugMode, 0);
     EXPECT_EQ(AvailablePlayers, 4);
@@ -95,7 +91,7 @@ TEST_F(StartupTest, LogOfAStartWithoutSettingsFile) {
     for (const auto& l : log) EXPECT_NE(l, "\tReading Setup File");
     // The audio driver was chosen from the list: the last FREE entry.
     ASSERT_FALSE(AuxDrivers.empty());
-    EXPECT_EQ(Upper(Left(AuxDrivers[Options[14]], 4)), "FREE");
+    EXPECT_EQ(Upper(Left(AuxDrivers[Options[OptAudioDriver]], 4)), "FREE");
     EXPECT_TRUE(complete.Empty());
 }
 

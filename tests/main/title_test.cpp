@@ -7,8 +7,10 @@
 
 #include "framework/dates.h"
 #include "framework/appstate.h"
+#include "framework/dates.h"
 #include "framework/display.h"
 #include "framework/frame.h"
+#include "framework/keycodes.h"
 #include "framework/settings.h"
 #include "game/state.h"
 #include "main/backdrop.h"
@@ -17,6 +19,7 @@
 #include "main/dayrules.h"
 #include "main/startprompt.h"
 #include "main/title.h"
+#include "tests/main/title_fixture.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "world/records.h"
@@ -28,17 +31,13 @@ using headless::DrawCall;
 int games = 0;
 void PressEscDuringGame() {
     ++games;
-    headless::KeyPress(27);  // still held when the game returns
+    headless::KeyPress(VkEsc);  // still held when the game returns
 }
 
-class TitleTest : public ::testing::Test {
+class TitleTest : public TitleScreenTest {
 protected:
     void SetUp() override {
-        headless::Reset();
-        Graphics(1280, 960, 0);
-        SetVirtualResolution(1280, 960);
-        JScrw = 1280;
-        JScrh = 960;
+        OpenTitleScreen(15, 6, 2026);
         MyScrw = 1280;
         MyScrh = 960;
         SetDefaults();
@@ -46,16 +45,15 @@ protected:
         credits = 1;
         FillCredits();
         FillDayRules();
-        ClearList(complete);
-        ToD = 15; ToM = 6; ToY = 2026;
-        MyD = 15; MyM = 6; MyY = 2026;
         GameMode = 1;
-        PlayDay = 0;
         games = 0;
         saved_ = PlayGameFn;
         PlayGameFn = PressEscDuringGame;
     }
-    void TearDown() override { PlayGameFn = saved_; }
+    void TearDown() override {
+        PlayGameFn = saved_;
+        TitleScreenTest::TearDown();
+    }
     std::vector<DrawCall> FrameDraws(TitleState& s) {
         headless::ClearDraws();
         TitleFrame(s);
@@ -148,7 +146,7 @@ TEST_F(TitleTest, NarrowDisplayGetsTheWiderCreditsPanel) {
 
 TEST_F(TitleTest, EscHeldInTheFirstFrameEnds) {
     TitleState s;
-    headless::KeyPress(27);
+    headless::KeyPress(VkEsc);
     TitleFrame(s);
     EXPECT_EQ(s.quit, 1);
 }
@@ -156,9 +154,9 @@ TEST_F(TitleTest, EscHeldInTheFirstFrameEnds) {
 TEST_F(TitleTest, EscHeldAfterAGameWaitsForARelease) {
     TitleState s;
     TitleFrame(s);
-    headless::KeyPress(90);
+    headless::KeyPress(VkZ);
     TitleFrame(s);
-    headless::KeyRelease(90);
+    headless::KeyRelease(VkZ);
     TitleFrame(s);  // the game runs and comes back with Esc held
     ASSERT_EQ(games, 1);
     EXPECT_EQ(s.slide, 0);
@@ -166,10 +164,10 @@ TEST_F(TitleTest, EscHeldAfterAGameWaitsForARelease) {
     TitleFrame(s);
     EXPECT_EQ(s.quit, 0);
     EXPECT_EQ(s.slide, 1);
-    headless::KeyRelease(27);
+    headless::KeyRelease(VkEsc);
     TitleFrame(s);
     EXPECT_EQ(s.quit, 0);
-    headless::KeyPress(27);
+    headless::KeyPress(VkEsc);
     TitleFrame(s);
     EXPECT_EQ(s.quit, 1);
 }

@@ -22,6 +22,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/platform/wav_bytes.h"
+#include "tests/support/scratch_folder.h"
 
 namespace fs = std::filesystem;
 
@@ -34,21 +35,11 @@ protected:
         headless::Reset();
         OSVM_ResetState();
         for (int& c : Channel) c = 0;
-        old_ = fs::current_path();
-        dir_ = fs::temp_directory_path() / ("music_test_" + std::to_string(::getpid()) + "_" +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "music");
-        fs::current_path(dir_);
-        ChangeDir(dir_.string());
-    }
-    void TearDown() override {
-        fs::current_path(old_);
-        ChangeDir(old_.string());
-        fs::remove_all(dir_);
+        fs::create_directories(scratch_ / "music");
+        scratch_.Enter();
     }
     void Write(const std::string& name, const std::string& text) {
-        std::ofstream(dir_ / "music" / name, std::ios::binary) << text;
+        std::ofstream(scratch_ / ("music/" + name), std::ios::binary) << text;
     }
     // A 16-bit mono WAV of `frames` at 44100 Hz (10 ms by default), enough
     // for LoadSound to give a handle.
@@ -74,7 +65,7 @@ protected:
             WriteWav("accompany" + std::to_string(n) + ".wav", pitchedFrames);
         }
     }
-    fs::path old_, dir_;
+    ScratchFolder scratch_{"music_test_"};
 };
 
 // The generator's step, independent of the platform: minstd (48271).
@@ -274,7 +265,7 @@ TEST_F(MusicFolder, UnplayableSongsAreRefusedAndStopPlayback) {
 TEST_F(MusicFolder, MissingSongFileLeavesThePlayingSongPlaying) {
     WriteAllSamples();
     Write("ok.ini", kSong);
-    fs::create_directories(dir_ / "music" / "folder.ini");
+    fs::create_directories(fs::path(scratch_.path()) / "music" / "folder.ini");
     OSVM_Load();
     for (const char* missing : {"missing", "folder"}) {
         SCOPED_TRACE(missing);
@@ -395,8 +386,8 @@ TEST_F(MusicFolder, NotesVolumesAndPansOnTheMixer) {
           "[DRUMS]\nstretch=false\n\"1\"\n[CHORDS]\n\"qqqq\"\n[BASS]\nstretch=false\n\"q\"\n"
           "[MELODY]\nstretch=false\n\"i\"\n[ACCOMPANY]\nstretch=false\n\"q\"\n");
     OSVM_Load();
-    Options[11] = 50;
-    Options[13] = 50;
+    Options[OptMaster] = 50;
+    Options[OptMusic] = 50;
     headless::SetTime(0);
     OSVM_NewSong("v", 4, 200);
     for (int t = 0; t < 20; ++t) OSVM_Mute[t] = 0;

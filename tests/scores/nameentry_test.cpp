@@ -14,6 +14,7 @@
 #include "framework/exitseq.h"
 #include "framework/frame.h"
 #include "framework/hooks.h"
+#include "framework/keycodes.h"
 #include "framework/settings.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -94,20 +95,20 @@ TEST_F(NameEntry, TypesOnePrintableCharacterPerFrameAndBackspaces) {
     MyName = "Pl";
     // Typed and held during the game: forgotten.
     headless::TypeChar('x');
-    headless::KeyPress(13);
-    headless::KeyPress(27);
+    headless::KeyPress(VkReturn);
+    headless::KeyPress(VkEsc);
     Run([](int flip) {
         if (flip == 1) {
             // Only printable 8-bit text without "|" joins the name.
             for (int c : {int('a'), int('|'), 127, 200, 159, 160, int(' '), 9, int('b')}) headless::TypeChar(c);
-            headless::KeyRelease(13);
-            headless::KeyRelease(27);
+            headless::KeyRelease(VkReturn);
+            headless::KeyRelease(VkEsc);
         }
         if (flip == 12) {
-            headless::KeyTap(8);  // two presses in one frame remove one
-            headless::KeyTap(8);
+            headless::KeyTap(VkBackspace);  // two presses in one frame remove one
+            headless::KeyTap(VkBackspace);
         }
-        if (flip == 14) headless::KeyTap(13);
+        if (flip == 14) headless::KeyTap(VkReturn);
     });
     EXPECT_EQ(headless::FlipCount(), 15);
     EXPECT_EQ(MyName, "Pla\xC8\xA0 ");
@@ -115,8 +116,8 @@ TEST_F(NameEntry, TypesOnePrintableCharacterPerFrameAndBackspaces) {
     // Backspace empties a one-character name and then changes nothing.
     MyName = "Q";
     Run([](int flip) {
-        if (flip <= 2) headless::KeyTap(8);
-        if (flip == 3) headless::KeyTap(13);
+        if (flip <= 2) headless::KeyTap(VkBackspace);
+        if (flip == 3) headless::KeyTap(VkReturn);
     });
     EXPECT_EQ(MyName, "");
     for (int c = 0; c < 300; ++c)
@@ -130,7 +131,7 @@ TEST_F(NameEntry, FrameDrawsStripesTitleAndCentredName) {
     Run([&](int flip) {
         if (flip == 1) {
             frame = headless::Draws();
-            headless::KeyTap(13);
+            headless::KeyTap(VkReturn);
         }
     });
     std::vector<DrawCall> stripes;
@@ -196,16 +197,16 @@ TEST_F(NameEntry, WaitsSleepUntilReleaseAndEndOnClickOrEsc) {
     Run([&](int flip) {
         if (flip == 1) headless::TypeChar('b');
         if (flip == 3) {
-            headless::KeyPress(27);
+            headless::KeyPress(VkEsc);
             escFlip = delays_;
             onDelay_ = [&](int n) {
-                if (n == escFlip + 30) headless::KeyRelease(27);
+                if (n == escFlip + 30) headless::KeyRelease(VkEsc);
             };
         }
         if (flip == 4) seedClock = MilliSecs();
     });
     EXPECT_EQ(MyName, "Bob");
-    EXPECT_EQ(KeyDown(27), 0);
+    EXPECT_EQ(KeyDown(VkEsc), 0);
     EXPECT_EQ(RndSeed(), seedClock);  // reseeded from the clock at the end
 }
 

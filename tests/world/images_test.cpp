@@ -13,6 +13,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "world/images.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -72,23 +73,16 @@ protected:
         headless::Reset();
         headless::OnFlip(nullptr);
         AutoMidHandle(true);  // LoadCommon's first step
-        home_ = CurrentDir();
-        char tmpl[] = "/tmp/world_images_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        dir_ = tmpl;
-        ASSERT_EQ(ChangeDir(dir_), 1);
+        scratch_.Enter();
     }
     void TearDown() override {
         headless::OnFlip(nullptr);
         FreeGameImages();
-        ChangeDir(home_);
-        std::string cmd = "rm -rf '" + dir_ + "'";
-        (void)!system(cmd.c_str());
     }
     void WriteAll() {
         for (const Picture& p : kPictures) WritePicture(p.file, p.w, p.h, p.cw, p.ch);
     }
-    std::string home_, dir_;
+    ScratchFolder scratch_{"world_images_"};
 };
 
 TEST_F(GameImages, LoadGivesEveryHandleWithFramesFlagsAndPivots) {

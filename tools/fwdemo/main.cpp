@@ -28,11 +28,12 @@
 
 static void ChooseAudioDriver() {
     if (!DriverGiven) {
-        Options[14] = 0;
+        Options[OptAudioDriver] = 0;
         for (size_t i = 0; i < AuxDrivers.size(); ++i)
-            if (Upper(Left(AuxDrivers[i], 4)) == "FREE") Options[14] = (int)i;
+            if (Upper(Left(AuxDrivers[i], 4)) == "FREE") Options[OptAudioDriver] = (int)i;
     }
-    if (Options[14] >= 0 && Options[14] < (int)AuxDrivers.size()) SetAudioDriver(AuxDrivers[Options[14]]);
+    const std::string driver = ChosenAudioDriver();
+    if (!driver.empty()) SetAudioDriver(driver);
 }
 
 static void DrawPicture(int frame) {

@@ -25,8 +25,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "musicdemo: no software mixer\n");
         return 1;
     }
-    Options[11] = 50;   // master
-    Options[13] = 50;   // music: the default volumes
+    Options[OptMaster] = 50;   // master
+    Options[OptMusic] = 50;   // music: the default volumes
     OSVM_Load();
     OSVM_NewSong("demo", seed, 200);  // 100 ms rows
     if (!OSVM_Playing) {
