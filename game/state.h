@@ -17,12 +17,16 @@ extern int MyD, MyM, MyY;   // day 1..31, month 1..12, year
 extern int GotBadge[65];     // by badge slot: 1 once picked up this game
 extern int FlipBadge[65];    // [9], [12]: 1 when the slot holds its alternate
 extern int IsDark;           // 2 in a Sunday game, else 0
-extern int grip[50];         // region labels taken by the level set-up (1..18)
-extern int combo, combocount;
+// Region labels the level set-up has taken: [1] start, [2] Claw, [3] Water,
+// [4] exit, [5..18] the other badges in the order placed ("grip" on them).
+extern int grip[50];
+extern int combo;            // kind of the enemy last hit by a shot (Combo badge)
+extern int combocount;       // hits in a row on that kind
 extern int mapsize;          // side of the minimap on screen, 256..JScrh
-extern int levelred, levelgreen, levelblue;
-extern int countdown, endoftime;
-extern int exitx, exity;
+extern int levelred, levelgreen, levelblue;  // the level colour of the cave's textures
+extern int countdown;        // ms left at which the next Friday warning beep sounds
+extern int endoftime;        // the Friday time limit in ms (20..45 minutes)
+extern int exitx, exity;     // the exit's cell (its map cell stays empty)
 extern float scrx, scry;     // camera, cave pixels (follows its target by eighths)
 extern int telex, teley;     // teleport marker (telex -1: none)
 extern int bashed;           // action cooldown in frames; not reset per game
