@@ -22,7 +22,12 @@ constexpr int kDirControl[4] = {CtlUp, CtlDown, CtlLeft, CtlRight};
 // (two frames each, striking and releasing) and the power they cost,
 // weighed as frames so that the way round is taken when it is not long.
 constexpr int kWalk = 15;
-constexpr int kPowerWeight = 6;
+constexpr int kPowerWeight = 40;
+// A gem on the way pays power back: its cell costs less to walk onto.
+constexpr int kGemWalk = 7;
+// Power at which a fetch of gems ends (it starts when a dig is due and the
+// power does not cover one whole dirt cell).
+constexpr int kPowerEnough = 40;
 
 int DigCost() { return GotBadge[kMetalClaw] ? 1 : 2; }
 
@@ -68,7 +73,7 @@ Plan PlanTo(const Game& g, Goal isGoal, bool dig) {
             const int nx = x + kDx[d], ny = y + kDy[d];
             if (!InInner(nx, ny)) continue;
             const int code = MapAt(nx, ny);
-            int step = kWalk;
+            int step = code == TileGem ? kGemWalk : kWalk;
             if (solid(code)) {
                 if (!dig || !IsDiggable(code)) continue;
                 step = kWalk + HitsLeft(code) * (dirt - kWalk);
@@ -135,12 +140,19 @@ unsigned BotControls(Bot& bot, const Game& g) {
         plan = PlanTo(g, [&](int x, int y) { return x == exitx && y == exity; }, true);
     }
 
-    // Power for the dig ahead: when it runs short, the nearest gem that can
-    // be reached without digging comes first.
+    // Power for the dig ahead: when it does not cover a whole dirt cell, the
+    // bot fetches the gems it can reach without digging until it has enough.
     const bool digNext = plan.found && solid(MapAt(plan.firstX, plan.firstY));
-    if (digNext && g.power < DigCost()) {
-        bot.goal = "a gem";
-        plan = PlanTo(g, [&](int x, int y) { return MapAt(x, y) == TileGem; }, false);
+    if (digNext && g.power < 4 * DigCost()) bot.fetching = true;
+    if (bot.fetching && g.power >= kPowerEnough) bot.fetching = false;
+    if (bot.fetching) {
+        Plan gem = PlanTo(g, [&](int x, int y) { return MapAt(x, y) == TileGem; }, false);
+        if (gem.found) {
+            bot.goal = "a gem";
+            plan = gem;
+        } else {
+            bot.fetching = false;  // no gem within reach: dig with what is left
+        }
     }
     if (!plan.found || plan.firstDir < 0) {
         ++bot.stuckFrames;

@@ -15,6 +15,7 @@ struct Bot {
     int stuckFrames = 0;   // frames at rest without a way to go on
     // Internal state between frames.
     int digPhase = 0;
+    bool fetching = false;  // out to collect gems for power
     int lastPx = -1, lastPy = -1;
 };
 
