@@ -134,9 +134,9 @@ std::string FrameLine(const Game& g) {
     char buf[512];
     std::snprintf(buf, sizeof buf,
                   "frame %d px %d py %d ox %d oy %d power %d health %d score %d end %d camx %.9g "
-                  "camy %.9g mapsize %d",
+                  "camy %.9g mapsize %d enemies %zu",
                   g.frame, g.px, g.py, g.ox, g.oy, g.power, g.health, score, g.endcode,
-                  static_cast<double>(scrx), static_cast<double>(scry), mapsize);
+                  static_cast<double>(scrx), static_cast<double>(scry), mapsize, baddies.Count());
     std::string line = buf;
     line += " rng " + std::to_string(RndState());
     return line;
