@@ -16,23 +16,17 @@
 #include <vector>
 
 #include "framework/appstate.h"
-#include "framework/assets.h"
 #include "framework/controls.h"
-#include "framework/dates.h"
-#include "framework/display.h"
-#include "framework/draw.h"
-#include "framework/frame.h"
 #include "framework/settings.h"
+#include "framework/dates.h"
 #include "game/play.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
-#include "main/appfolder.h"
-#include "main/tables.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "scores/result.h"
+#include "tools/playtool/opengame.h"
 #include "tools/playtool/script.h"
-#include "world/images.h"
 
 namespace {
 
@@ -91,32 +85,6 @@ bool ReadText(const std::string& path, std::string& out) {
     return true;
 }
 
-// Opens the headless display at w x h with its virtual resolution, loads
-// the common assets and the game's images from the week folder. The engine
-// test is not run: the budgets are fixed, so every run draws alike.
-bool OpenGame(const Args& a) {
-    if (!EnterAppFolder() || !ChangeDir("Files/") || !ChangeDir(WeekFolder())) {
-        std::fprintf(stderr, "playtool: no data folder Files/%s beside the tool\n", WeekFolder().c_str());
-        return false;
-    }
-    headless::SetDrawLogLimit(20000);
-    CreateFirstPhaseTables();
-    CreateStartupTables();
-    SetDefaults();
-    MyScrw = a.w;
-    MyScrh = a.h;
-    ChooseVirtualResolution();
-    if (!Graphics(a.w, a.h, 0)) return false;
-    SetVirtualResolution(static_cast<float>(JScrw), static_cast<float>(JScrh));
-    LoadCommon();
-    UseFPS = 60;
-    DrawMax[1] = 4000;
-    DrawMax[2] = 4000;
-    DrawMax[3] = 2000;
-    LoadGameImages();
-    return true;
-}
-
 // Holds player 1's bound keys for the controls of the frame, releases the rest.
 void HoldControls(unsigned held, unsigned& down) {
     for (int c = 0; c < 20; ++c) {
@@ -159,7 +127,7 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    if (!OpenGame(a)) return 1;
+    if (!OpenHeadlessGame("playtool", a.w, a.h)) return 1;
 
     ChooseDate(a.y, a.m, a.d);
     InGame = 1;
