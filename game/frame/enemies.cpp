@@ -53,6 +53,10 @@ void EnemyStep(Game& g) {
     SetSize(1.5f);
     const int damage = GotBadge[3] == 1 ? 9 : 3;
     baddies.ForEach([&](const std::shared_ptr<die>& e) {
-        if (EnemyTurn(g, *e, damage)) ListRemove(baddies, e.get());
+        bad = e;
+        if (EnemyTurn(g, *e, damage)) {
+            ListRemove(baddies, e.get());
+            bad.reset();
+        }
     });
 }
