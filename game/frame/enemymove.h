@@ -19,26 +19,24 @@ inline int EnemySpeed(int kind, int playDay) {
     return speed;
 }
 
-// Carries a step under way on by `speed`, each axis by the sign of its
-// offset; an offset that reaches a whole cell becomes 0 and the tile moves
-// on by one (the pixels beyond the cell are dropped).
+// Carries one axis of a step under way on by `speed`, away from 0; an
+// offset that reaches a whole cell becomes 0 and the tile moves on by one
+// (the pixels beyond the cell are dropped). An offset of 0 stays.
+inline void AdvanceAxis(int& offset, int& tile, int speed) {
+    if (offset > 0) {
+        offset += speed;
+        if (offset >= 64) { offset = 0; ++tile; }
+    }
+    if (offset < 0) {
+        offset -= speed;
+        if (offset <= -64) { offset = 0; --tile; }
+    }
+}
+
+// Carries a step under way on, each axis by the sign of its offset.
 inline void AdvanceStep(die& e, int speed) {
-    if (e.ox > 0) {
-        e.ox += speed;
-        if (e.ox >= 64) { e.ox = 0; ++e.x; }
-    }
-    if (e.ox < 0) {
-        e.ox -= speed;
-        if (e.ox <= -64) { e.ox = 0; --e.x; }
-    }
-    if (e.oy > 0) {
-        e.oy += speed;
-        if (e.oy >= 64) { e.oy = 0; ++e.y; }
-    }
-    if (e.oy < 0) {
-        e.oy -= speed;
-        if (e.oy <= -64) { e.oy = 0; --e.y; }
-    }
+    AdvanceAxis(e.ox, e.x, speed);
+    AdvanceAxis(e.oy, e.y, speed);
 }
 
 // True when the enemy notices the box on tile (px, py): fewer than 7 times

@@ -38,14 +38,7 @@ struct Script {
 using Bounds = std::vector<std::pair<int, int>>;
 
 die Enemy(int x, int y, int t, int ox = 0, int oy = 0, int d = 0) {
-    die e;
-    e.x = x;
-    e.y = y;
-    e.t = t;
-    e.ox = ox;
-    e.oy = oy;
-    e.d = d;
-    return e;
+    return die{.x = x, .y = y, .ox = ox, .oy = oy, .d = d, .t = t};
 }
 
 TEST(EnemySpeed, ByKindAndWeekday) {
