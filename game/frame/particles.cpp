@@ -23,9 +23,9 @@ void Burst(int cx, int cy, int reach, int spacing, float speed, float life, int 
 }
 
 namespace {
-// Burst colour by enemy kind 1..5.
+// Burst colour by enemy kind 1..5 (black for any other kind).
 constexpr int kKindColour[6][3] = {
-    {255, 255, 255}, {50, 50, 255}, {50, 255, 50}, {255, 50, 50}, {255, 255, 50}, {255, 50, 255}};
+    {0, 0, 0}, {50, 50, 255}, {50, 255, 50}, {255, 50, 50}, {255, 255, 50}, {255, 50, 255}};
 }  // namespace
 
 void EnemyBurst(const die& e, float speed) {

@@ -19,24 +19,19 @@
 #include <vector>
 
 #include "framework/appstate.h"
-#include "framework/assets.h"
 #include "framework/controls.h"
-#include "framework/dates.h"
-#include "framework/display.h"
-#include "framework/draw.h"
-#include "framework/frame.h"
 #include "framework/settings.h"
+#include "framework/dates.h"
 #include "game/play.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
-#include "main/appfolder.h"
-#include "main/tables.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "scores/result.h"
 #include "tools/playtool/bot.h"
 #include "tools/playtool/checks.h"
 #include "tools/playtool/monkey.h"
+#include "tools/playtool/opengame.h"
 #include "tools/playtool/script.h"
 #include "tools/playtool/session.h"
 #include "world/images.h"
@@ -130,30 +125,7 @@ bool ReadText(const std::string& path, std::string& out) {
 
 }  // namespace
 
-// The engine test is not run: the budgets are fixed, so every run draws
-// alike.
-bool OpenSession(int w, int h) {
-    if (!EnterAppFolder() || !ChangeDir("Files/") || !ChangeDir(WeekFolder())) {
-        std::fprintf(stderr, "playtool: no data folder Files/%s beside the tool\n", WeekFolder().c_str());
-        return false;
-    }
-    headless::SetDrawLogLimit(20000);
-    CreateFirstPhaseTables();
-    CreateStartupTables();
-    SetDefaults();
-    MyScrw = w;
-    MyScrh = h;
-    ChooseVirtualResolution();
-    if (!Graphics(w, h, 0)) return false;
-    SetVirtualResolution(static_cast<float>(JScrw), static_cast<float>(JScrh));
-    LoadCommon();
-    UseFPS = 60;
-    DrawMax[1] = 4000;
-    DrawMax[2] = 4000;
-    DrawMax[3] = 2000;
-    LoadGameImages();
-    return true;
-}
+bool OpenSession(int w, int h) { return OpenHeadlessGame("playtool", w, h); }
 
 void StartDate(int y, int m, int d, Game& g) {
     ChooseDate(y, m, d);
@@ -181,9 +153,9 @@ std::string FrameLine(const Game& g) {
     char buf[512];
     std::snprintf(buf, sizeof buf,
                   "frame %d px %d py %d ox %d oy %d power %d health %d score %d end %d camx %.9g "
-                  "camy %.9g mapsize %d",
+                  "camy %.9g mapsize %d enemies %zu",
                   g.frame, g.px, g.py, g.ox, g.oy, g.power, g.health, score, g.endcode,
-                  static_cast<double>(scrx), static_cast<double>(scry), mapsize);
+                  static_cast<double>(scrx), static_cast<double>(scry), mapsize, baddies.Count());
     std::string line = buf;
     line += " rng " + std::to_string(RndState());
     return line;

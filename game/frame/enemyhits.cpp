@@ -1,0 +1,81 @@
+#include "game/frame/enemyhits.h"
+
+#include <memory>
+
+#include "framework/display.h"
+#include "framework/sfx.h"
+#include "game/frame/particles.h"
+#include "game/state.h"
+#include "platform/list.h"
+#include "platform/platform.h"
+#include "scores/popups.h"
+#include "world/images.h"
+
+namespace {
+
+// A cave coordinate less the camera, truncated toward zero.
+int OnScreenAxis(int cave, float camera) {
+    return static_cast<int>(static_cast<double>(cave) - static_cast<double>(camera));
+}
+
+bool HoldsProtection() { return GotBadge[12] == 1 && FlipBadge[12] == 0; }
+bool HoldsCombo() { return GotBadge[9] == 1 && FlipBadge[9] == 0; }
+
+}  // namespace
+
+EnemyPoint EnemyScreenPoint(const die& e) {
+    return {OnScreenAxis(e.x * 64 + e.ox + 8, scrx), OnScreenAxis(e.y * 64 + e.oy + 8, scry)};
+}
+
+bool EnemyOnScreen(EnemyPoint p) {
+    return p.x > -64 && p.x < JScrw + 64 && p.y > -64 && p.y < JScrh + 64;
+}
+
+int TouchDamage(int hp) {
+    const int damage = hp / (HoldsProtection() ? 2 : 1);
+    return damage < 1 ? 1 : damage;
+}
+
+bool TouchesBox(const Game& g, const die& e, EnemyPoint p) {
+    const int t = e.t >= 0 && e.t < 10 ? e.t : 0;
+    const int bx = OnScreenAxis(g.px * 64 + g.ox, scrx);
+    const int by = OnScreenAxis(g.py * 64 + g.oy, scry);
+    return ImagesCollide2(badi[t], static_cast<float>(p.x), static_cast<float>(p.y), 0, 0, 1.5f, 1.5f, box,
+                          static_cast<float>(bx), static_cast<float>(by), 0, 0, 1, 1) != 0;
+}
+
+void TouchBox(Game& g, const die& e) {
+    g.health -= TouchDamage(e.hp);
+    if (g.health < 0) g.health = 0;
+    PlaySFX(30, 1, 1, 0);
+    EnemyBurst(e, 8);
+}
+
+int ComboHit(int kind) {
+    if (combo == kind) ++combocount;
+    if (combo != kind) {
+        combocount = 1;
+        combo = kind;
+    }
+    return combocount * 5;
+}
+
+void ShotHits(die& e, int damage) {
+    const int cx = e.x * 64 + e.ox + 32;
+    const int cy = e.y * 64 + e.oy + 32;
+    bullets.ForEach([&](const std::shared_ptr<let>& shot) {
+        bul = shot;
+        if (Abs(cx - shot->x) >= 32 || Abs(cy - shot->y) >= 32) return;
+        const int sx = OnScreenAxis(shot->x, scrx);
+        if (HoldsCombo()) {
+            const int points = ComboHit(e.t);
+            Gimme(points, sx, static_cast<int>(static_cast<double>(shot->y) - scry - 30), 80, 255, 255);
+        }
+        EnemyBurst(e, 8);
+        e.hp -= damage;
+        Gimme(damage * e.t * 5, sx, OnScreenAxis(shot->y, scry), 255, 255, 0);
+        PlaySFX(10, 1, 1, 0);
+        ListRemove(bullets, shot.get());
+        bul.reset();
+    });
+}

@@ -1,0 +1,39 @@
+#include "tools/playtool/opengame.h"
+
+#include <cstdio>
+
+#include "framework/appstate.h"
+#include "framework/assets.h"
+#include "framework/controls.h"
+#include "framework/display.h"
+#include "framework/draw.h"
+#include "framework/frame.h"
+#include "framework/settings.h"
+#include "main/appfolder.h"
+#include "main/tables.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "world/images.h"
+
+bool OpenHeadlessGame(const char* tool, int w, int h) {
+    if (!EnterAppFolder() || !ChangeDir("Files/") || !ChangeDir(WeekFolder())) {
+        std::fprintf(stderr, "%s: no data folder Files/%s beside the tool\n", tool, WeekFolder().c_str());
+        return false;
+    }
+    headless::SetDrawLogLimit(20000);
+    CreateFirstPhaseTables();
+    CreateStartupTables();
+    SetDefaults();
+    MyScrw = w;
+    MyScrh = h;
+    ChooseVirtualResolution();
+    if (!Graphics(w, h, 0)) return false;
+    SetVirtualResolution(static_cast<float>(JScrw), static_cast<float>(JScrh));
+    LoadCommon();
+    UseFPS = 60;
+    DrawMax[1] = 4000;
+    DrawMax[2] = 4000;
+    DrawMax[3] = 2000;
+    LoadGameImages();
+    return true;
+}
