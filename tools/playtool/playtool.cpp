@@ -33,6 +33,7 @@
 #include "scores/result.h"
 #include "tools/playtool/script.h"
 #include "world/images.h"
+#include "world/records.h"
 
 namespace {
 
@@ -138,6 +139,9 @@ std::string FrameLine(const Game& g) {
                   g.frame, g.px, g.py, g.ox, g.oy, g.power, g.health, score, g.endcode,
                   static_cast<double>(scrx), static_cast<double>(scry), mapsize);
     std::string line = buf;
+    std::snprintf(buf, sizeof buf, " shots %zu sucks %zu pulse %d", bullets.Count(), sucks.Count(),
+                  g.pulse);
+    line += buf;
     line += " rng " + std::to_string(RndState());
     return line;
 }
