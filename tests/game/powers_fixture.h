@@ -25,6 +25,7 @@
 #include "game/frame/shots.h"
 #include "game/frame/teleport.h"
 #include "game/state.h"
+#include "game_display.h"
 #include "levelsetup_helpers.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -48,11 +49,7 @@ protected:
     std::string wavPath;
 
     void SetUp() override {
-        headless::Reset();
-        ASSERT_EQ(Graphics(800, 600, 0), 1);
-        SetVirtualResolution(1280, 960);
-        JScrw = 1280;
-        JScrh = 960;
+        ASSERT_TRUE(OpenGameDisplay());
         SetDefaults();  // player 1: arrows, Z X C V; sound and master 50
         // Players 2..4 on keys of their own: 130 + 20 * (player - 2) + control.
         for (int p = 2; p <= PlayerCount; ++p)

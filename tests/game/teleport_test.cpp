@@ -44,7 +44,9 @@ TEST_F(Teleport, HeldButton3DropsTheMarkerAndJumpsBack360FramesLater) {
         } else {
             EXPECT_TRUE(Effects().empty()) << frame;
         }
-        if (telex != marker) EXPECT_EQ(bashed, 360);
+        if (telex != marker) {
+            EXPECT_EQ(bashed, 360);
+        }
     }
     EXPECT_EQ(drops, (std::vector<int>{1, 721}));
     EXPECT_EQ(jumps, (std::vector<int>{361}));
