@@ -224,6 +224,32 @@ TEST_F(Flight, TheFlameBadgeChangesTheLookOfShotsAlreadyFlying) {
     EXPECT_EQ(bul->x, 20 * 64 + 38);  // keeps the speed it was fired with
 }
 
+TEST_F(Flight, TheScreenCornerIsTruncatedTowardZero) {
+    struct Case {
+        int fire;
+        float camx;
+        float centre;  // the image's centre: the truncated corner plus half its size
+    } cases[] = {
+        {0, 1312 + 6 - 16 + 42.75f, -42 + 16},  // corner -42.75 gives -42, not -43
+        {0, 1312 + 6 - 16 - 10.5f, 10 + 16},
+        {1, 1312 + 12 - 24 + 3.25f, -3 + 24},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.camx);
+        NewGame();
+        GotBadge[3] = c.fire;
+        scrx = c.camx;
+        bul = std::make_shared<let>();
+        bul->x = 1312;
+        bul->y = 1312;
+        bul->gx = c.fire ? 12 : 6;
+        ListAddLast(bullets, bul);
+        ShotsInFlight(g);
+        ASSERT_FALSE(headless::Draws().empty());
+        EXPECT_FLOAT_EQ(headless::Draws()[0].x, c.centre);
+    }
+}
+
 TEST_F(Flight, RemovingTheMiddleShotLeavesTheOthersInTheirPass) {
     map[CellIndex(22, 20)] = TileDirt;
     auto make = [](int x, int gx) {
