@@ -1,3 +1,47 @@
 #include "game/frame/teleport.h"
 
-void TeleportStep(Game& g) { (void)g; }
+#include "framework/controls.h"
+#include "framework/sfx.h"
+#include "game/frame/anyplayer.h"
+#include "game/state.h"
+
+namespace {
+
+constexpr int TeleportPause = 360;  // action pause after a drop or a jump
+
+// Button 3 held, the action pause free and the Teleportation badge (the
+// alternate of slot 12) collected.
+bool TeleportAsked() {
+    return AnyPlayerHolds(CtlButton3) && bashed == 0 && FlipBadge[12] == 1 && GotBadge[12] == 1;
+}
+
+}  // namespace
+
+void TeleportStep(Game& g) {
+    // Drop: the marker takes the box's tile (the tile a move started from).
+    if (TeleportAsked() && telex == -1) {
+        telex = g.px;
+        teley = g.py;
+        bashed = TeleportPause;
+        PlaySFX(9, 2.0f, 1.0f, 0.0f);
+        PlaySFX(9, 2.0f, 1.0f, 0.0f);
+    }
+    // Jump, asked afresh: the drop above has set the pause, so one press
+    // never does both.
+    if (TeleportAsked() && telex > -1) {
+        // The box lands at rest on the marker: a move under way is dropped,
+        // else it would carry on past the marker into dirt or off the grid.
+        // A marker always names a tile the box stood on; one that is not an
+        // open inner cell is removed without moving the box.
+        if (InInner(telex, teley) && !solid(MapAt(telex, teley))) {
+            g.px = telex;
+            g.py = teley;
+            g.ox = 0;
+            g.oy = 0;
+        }
+        telex = -1;
+        teley = -1;
+        bashed = TeleportPause;
+        PlaySFX(3, 2.0f, 1.0f, 0.0f);
+    }
+}

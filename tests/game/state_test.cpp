@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "../world/world_helpers.h"
+#include "game_display.h"
 
 namespace {
 
@@ -28,11 +29,7 @@ TEST(GameEntry, DrawsNoRandomNumber) {
 class GameStart : public testing::Test {
 protected:
     void SetUp() override {
-        headless::Reset();
-        ASSERT_EQ(Graphics(800, 600, 0), 1);
-        SetVirtualResolution(1280, 960);
-        JScrw = 1280;
-        JScrh = 960;
+        ASSERT_TRUE(OpenGameDisplay());
         ClearList(complete);
     }
     void TearDown() override {

@@ -35,6 +35,7 @@
 #include "tools/playtool/script.h"
 #include "tools/playtool/session.h"
 #include "world/images.h"
+#include "world/records.h"
 
 namespace {
 
@@ -157,6 +158,9 @@ std::string FrameLine(const Game& g) {
                   g.frame, g.px, g.py, g.ox, g.oy, g.power, g.health, score, g.endcode,
                   static_cast<double>(scrx), static_cast<double>(scry), mapsize, baddies.Count());
     std::string line = buf;
+    std::snprintf(buf, sizeof buf, " shots %zu sucks %zu pulse %d", bullets.Count(), sucks.Count(),
+                  g.pulse);
+    line += buf;
     line += " rng " + std::to_string(RndState());
     return line;
 }
