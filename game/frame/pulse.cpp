@@ -5,7 +5,6 @@
 #include "framework/controls.h"
 #include "framework/draw.h"
 #include "framework/sfx.h"
-#include "game/frame/anyplayer.h"
 #include "game/frame/particles.h"
 #include "game/state.h"
 #include "platform/platform.h"
@@ -67,7 +66,7 @@ void GemPull(const Game& g) {
 
 void PulseStep(Game& g) {
     // Start, also while a ring still runs (its peak is then lost).
-    if (AnyPlayerHolds(CtlButton1) && AnyPlayerHolds(CtlButton2) && bashed == 0 &&
+    if (AnyPlayerKey(CtlButton1) && AnyPlayerKey(CtlButton2) && bashed == 0 &&
         g.power >= PulseCost && GotBadge[10] == 1) {
         bashed = PulsePause;
         g.power -= PulseCost;

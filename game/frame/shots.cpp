@@ -5,7 +5,6 @@
 #include "framework/controls.h"
 #include "framework/draw.h"
 #include "framework/sfx.h"
-#include "game/frame/anyplayer.h"
 #include "game/state.h"
 #include "platform/platform.h"
 
@@ -26,7 +25,7 @@ constexpr int ShotAgeLimit = 600; // a shot older than this ends
 }  // namespace
 
 void ShotFiring(Game& g) {
-    if (!AnyPlayerHolds(CtlButton2)) return;
+    if (!AnyPlayerKey(CtlButton2)) return;
     if (GotBadge[7] == 0 && GotBadge[3] == 0) return;
     // Water shot, or the larger, faster fireball while Flame is held.
     int effect = 8, speed = 6;

@@ -2,7 +2,6 @@
 
 #include "framework/controls.h"
 #include "framework/sfx.h"
-#include "game/frame/anyplayer.h"
 #include "game/state.h"
 
 namespace {
@@ -12,7 +11,7 @@ constexpr int TeleportPause = 360;  // action pause after a drop or a jump
 // Button 3 held, the action pause free and the Teleportation badge (the
 // alternate of slot 12) collected.
 bool TeleportAsked() {
-    return AnyPlayerHolds(CtlButton3) && bashed == 0 && FlipBadge[12] == 1 && GotBadge[12] == 1;
+    return AnyPlayerKey(CtlButton3) && bashed == 0 && FlipBadge[12] == 1 && GotBadge[12] == 1;
 }
 
 }  // namespace
