@@ -23,6 +23,7 @@
 #include "framework/draw.h"
 #include "framework/frame.h"
 #include "framework/settings.h"
+#include "game/dayrules.h"
 #include "game/play.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
@@ -33,6 +34,7 @@
 #include "scores/result.h"
 #include "tools/playtool/script.h"
 #include "world/images.h"
+#include "world/records.h"
 
 namespace {
 
@@ -101,6 +103,7 @@ bool OpenGame(const Args& a) {
     }
     headless::SetDrawLogLimit(20000);
     CreateFirstPhaseTables();
+    FillDayRules();
     CreateStartupTables();
     SetDefaults();
     MyScrw = a.w;
@@ -138,6 +141,8 @@ std::string FrameLine(const Game& g) {
                   g.frame, g.px, g.py, g.ox, g.oy, g.power, g.health, score, g.endcode,
                   static_cast<double>(scrx), static_cast<double>(scry), mapsize);
     std::string line = buf;
+    line += " cards " + std::to_string(splash.Count());
+    if (PlayDay == 4) line += " timeleft " + std::to_string(g.timeleft);
     line += " rng " + std::to_string(RndState());
     return line;
 }
