@@ -17,7 +17,7 @@ constexpr int kBeep = 35;
 
 int FridayTimeLeft(int now, int start, int limit) {
     const auto played = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(start));
-    const int64_t left = static_cast<int64_t>(limit) - (played < 0 ? 0 : played);
+    const int64_t left = static_cast<int64_t>(limit) - played;
     if (left <= 0) return 0;
     return left > limit ? limit : static_cast<int>(left);
 }

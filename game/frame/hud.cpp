@@ -10,8 +10,13 @@
 #include "scores/result.h"
 #include "world/images.h"
 
+namespace {
+
+// The bright half of the low-value blink: the clock reading's remainder by
+// 500, truncated toward zero, is below 250 (always, for a negative reading).
 bool BlinkBright(int clock) { return clock % 500 < 250; }
 
+// A gauge figure's colour by its value; the clock is read only below 25.
 void WarningColour(int value) {
     SetCol(80, 255, 80, 1);
     if (value < 50) SetCol(255, 180, 80, 1);
@@ -20,6 +25,8 @@ void WarningColour(int value) {
         if (BlinkBright(MMillisecs())) SetCol(255, 255, 100, 1);
     }
 }
+
+}  // namespace
 
 std::string ScoreLine(int score) {
     return Right("0000000000" + Str(static_cast<int64_t>(static_cast<uint32_t>(score))), 10);

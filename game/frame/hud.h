@@ -6,19 +6,11 @@
 #include "game/game.h"
 
 // Top left, the health icon and figure and below them the power icon and
-// figure, each figure in its warning colour; top centre, the score line.
+// figure, each figure in its warning colour: green from 50 up, orange below
+// 50, below 25 red or, in the first 250 ms of every 500 of the clock, pale
+// yellow; top centre, the score line.
 // Leaves the HUD font and the score's green set for the Friday clock.
 void HudStep(Game& g);
-
-// Sets the warning colour of a gauge's value: green from 50 up, orange
-// below 50, below 25 red or, in the first 250 ms of every 500 of the clock,
-// pale yellow. Reads the clock only below 25.
-void WarningColour(int value);
-
-// True in the bright half of the low-value blink: the clock reading's
-// remainder by 500, truncated toward zero (so negative for a negative
-// reading), is below 250.
-bool BlinkBright(int clock);
 
 // The score as ten digits with leading zeros. The score is a 32-bit count
 // that wraps; its bits are shown unsigned, so a score that ran past
