@@ -22,6 +22,9 @@ struct Game {
 
     int pulse = 0;               // radius of the running attraction pulse; 0 none
 
+    // Friday time limit (set by that step on Fridays only; read by the tools).
+    int timeleft = 0;            // ms left as of this frame's clock reading, 0 once out of time
+
     int endcode = 0;             // one of GameEnd (game/state.h); the loop runs while EndRunning
     int frame = 0;               // frames played, 1 for the first frame of the loop
 };

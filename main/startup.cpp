@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/complete.h"
+#include "game/dayrules.h"
 #include "framework/appstate.h"
 #include "framework/display.h"
 #include "framework/exitseq.h"
@@ -13,7 +14,6 @@
 #include "main/audiochoice.h"
 #include "main/chosendate.h"
 #include "main/credits.h"
-#include "main/dayrules.h"
 #include "main/hookup.h"
 #include "main/tables.h"
 #include "main/title.h"

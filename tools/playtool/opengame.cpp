@@ -9,6 +9,7 @@
 #include "framework/draw.h"
 #include "framework/frame.h"
 #include "framework/settings.h"
+#include "game/dayrules.h"
 #include "main/appfolder.h"
 #include "main/tables.h"
 #include "platform/headless.h"
@@ -22,6 +23,7 @@ bool OpenHeadlessGame(const char* tool, int w, int h) {
     }
     headless::SetDrawLogLimit(20000);
     CreateFirstPhaseTables();
+    FillDayRules();
     CreateStartupTables();
     SetDefaults();
     MyScrw = w;

@@ -22,6 +22,7 @@
 #include "framework/controls.h"
 #include "framework/settings.h"
 #include "framework/dates.h"
+#include "game/dayrules.h"
 #include "game/play.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
@@ -154,13 +155,16 @@ std::string FrameLine(const Game& g) {
     char buf[512];
     std::snprintf(buf, sizeof buf,
                   "frame %d px %d py %d ox %d oy %d power %d health %d score %d end %d camx %.9g "
-                  "camy %.9g mapsize %d enemies %zu",
+                  "camy %.9g mapsize %d",
                   g.frame, g.px, g.py, g.ox, g.oy, g.power, g.health, score, g.endcode,
-                  static_cast<double>(scrx), static_cast<double>(scry), mapsize, baddies.Count());
+                  static_cast<double>(scrx), static_cast<double>(scry), mapsize);
     std::string line = buf;
+    line += " cards " + std::to_string(splash.Count());
+    if (PlayDay == 4) line += " timeleft " + std::to_string(g.timeleft);
     std::snprintf(buf, sizeof buf, " shots %zu sucks %zu pulse %d", bullets.Count(), sucks.Count(),
                   g.pulse);
     line += buf;
+    line += " enemies " + std::to_string(baddies.Count());
     line += " rng " + std::to_string(RndState());
     return line;
 }

@@ -1,4 +1,4 @@
-#include "main/dayrules.h"
+#include "game/dayrules.h"
 
 #include "game/badges.h"
 
