@@ -124,7 +124,10 @@ int fps(int rate, int flag, int pointer) {
             int t0 = MMillisecs();
             pauseResult = PauseMe();
             InGame = 1;
-            GameStart += MMillisecs() - t0;
+            // The time the menu was open moves the game's start on; taken in
+            // unsigned arithmetic so a clock wrap meanwhile stays defined.
+            GameStart = static_cast<int>(static_cast<unsigned>(GameStart) +
+                                         (static_cast<unsigned>(MMillisecs()) - static_cast<unsigned>(t0)));
         }
     }
 
