@@ -3,8 +3,12 @@
 // Visibility badge is picked up.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "frame_fixture.h"
+#include "game/frame/box.h"
 #include "game/frame/darkness.h"
+#include "game/frame/framestart.h"
 
 namespace {
 
@@ -63,6 +67,47 @@ TEST_F(Darkness, OtherDaysAndSpentBudgetDrawNothing) {
     DrawDarkness(g);
     EXPECT_TRUE(ImageDraws().empty());
     EXPECT_EQ(DrawCount[1], 500);
+}
+
+// The generated overlays as the game draws them: at each virtual screen the
+// box at rest lies inside the lit hole, and the corners of the screen lie in
+// the dark.
+TEST_F(Darkness, LitHoleWhereTheBoxRests) {
+    const std::string week = std::string(TEST_BINARY_DIR) + "/Files/237/";
+    if (FileType(week + "dark.png") != 1) GTEST_SKIP() << "no generated Files/ in the build folder";
+    struct Case {
+        int w, h;
+    } cases[] = {{1600, 900}, {1440, 900}, {1280, 960}};
+    for (const char* file : {"dark.png", "notasdark.png"}) {
+        for (const Case& c : cases) {
+            Open(c.w, c.h);
+            FreeImage(dark);
+            dark = LoadImage(week + file, MASKEDIMAGE | FILTEREDIMAGE);
+            ASSERT_NE(dark, 0);
+            IsDark = 2;
+            FrameStart(g);
+            DrawBoxAndExit(g);
+            DrawDarkness(g);
+            const Placed boxAt = ImageDraws(box).at(0);
+            const Placed over = ImageDraws(dark).at(0);
+            const uint8_t* px = LockImage(dark, 0, true, false);
+            ASSERT_NE(px, nullptr);
+            // Alpha of the overlay at a screen point.
+            auto alphaAt = [&](float x, float y) {
+                const int ix = static_cast<int>((x - over.x) / over.sx);
+                const int iy = static_cast<int>((y - over.y) / over.sy);
+                return static_cast<int>(px[(static_cast<size_t>(iy) * 512 + static_cast<size_t>(ix)) * 4 + 3]);
+            };
+            SCOPED_TRACE(std::string(file) + " at " + std::to_string(c.w) + "x" + std::to_string(c.h));
+            for (float dx : {1.0f, 32.0f, 63.0f})
+                for (float dy : {1.0f, 32.0f, 63.0f}) EXPECT_LT(alphaAt(boxAt.x + dx, boxAt.y + dy), 20);
+            if (std::string(file) == "dark.png") {
+                EXPECT_GT(alphaAt(1, 1), 200);
+                EXPECT_GT(alphaAt(static_cast<float>(c.w - 1), static_cast<float>(c.h - 1)), 200);
+            }
+            UnlockImage(dark, 0);
+        }
+    }
 }
 
 }  // namespace
