@@ -110,15 +110,5 @@ quit_game first
 in_game second
 quit_game second
 
-press Escape
-for i in $(seq 1 40); do
-    kill -0 "$GAME_PID" 2>/dev/null || break
-    sleep 0.5
-    press space
-done
-kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the program did not end after Esc and a key"
-wait "$GAME_PID"
-rc=$?
-GAME_PID=""
-[ $rc -eq 0 ] || { tail -20 "$RUN/stderr.log" >&2; e2e_fail "exit status $rc"; }
+e2e_end_program "$RUN"
 e2e_pass

@@ -76,6 +76,26 @@ e2e_prompt_shown() {
     python3 -c "import sys; sys.exit(0 if float('$v') > 0.8 else 1)"
 }
 
+# e2e_end_program RUN_DIR: Esc on the title screen, then a key on the
+# closing screen until the program in $GAME_PID ends; fails unless it ends
+# within 20 s with status 0 (the tail of RUN_DIR/stderr.log shown then).
+e2e_end_program() {
+    local i w rc
+    e2e_press Escape 0.12 0.12
+    for i in $(seq 1 40); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.5
+        w=$(xdotool search --name "Zavirezuz" 2>/dev/null | head -n 1)
+        [ -n "$w" ] && xdotool windowfocus "$w" 2>/dev/null
+        e2e_press space 0.12 0.12
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the program did not end after Esc and a key"
+    wait "$GAME_PID"
+    rc=$?
+    GAME_PID=""
+    [ $rc -eq 0 ] || { tail -20 "$1/stderr.log" >&2; e2e_fail "exit status $rc"; }
+}
+
 # e2e_count_colour PNG X Y W H R G B: pixels of the rectangle within 4% of
 # the colour.
 e2e_count_colour() {

@@ -63,8 +63,8 @@ protected:
     void Open(int w, int h) {
         headless::Reset();
         ASSERT_EQ(Graphics(w, h, 0), 1);
-        JScrw = w;
-        JScrh = h;
+        JScrw = MyScrw = w;
+        JScrh = MyScrh = h;
         SetVirtualResolution(static_cast<float>(w), static_cast<float>(h));
         SetDefaults();
         DrawMax[1] = DrawMax[2] = DrawMax[3] = 50000;

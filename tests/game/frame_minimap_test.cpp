@@ -4,7 +4,9 @@
 // dots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frame_fixture.h"
 #include "game/frame/minimap.h"
@@ -144,40 +146,30 @@ TEST_F(Minimap, RebuiltTheFrameAfterApply) {
 TEST_F(Minimap, SizeSequences) {
     struct Case {
         int height;
-        int grownAt;      // frames held until the top
-        int lastBelow;    // the size one frame before
-        int shrunkAt;     // frames released until 256
-        int lastAbove;    // the size one frame before
+        int top;         // frames held until the screen height
+        int belowTop;    // the size one frame before
+        int rest;        // frames released until 256
+        int aboveRest;   // the size one frame before
     } cases[] = {{960, 22, 928, 22, 288}, {900, 21, 896, 21, 260}};
     for (const Case& c : cases) {
         Open(c.height == 960 ? 1280 : 1600, c.height);
-        const int key = KeyV[CtlButton4];
-        headless::KeyPress(key);
-        for (int f = 1; f <= c.grownAt + 3; ++f) {
-            MinimapSizeControl(g);
-            if (f == c.grownAt - 1) {
-                EXPECT_EQ(mapsize, c.lastBelow) << c.height;
+        auto sizes = [&](bool held, int frames) {
+            if (held) headless::KeyPress(KeyV[CtlButton4]);
+            else headless::KeyRelease(KeyV[CtlButton4]);
+            std::vector<int> v;
+            for (int f = 0; f < frames; ++f) {
+                MinimapSizeControl(g);
+                v.push_back(mapsize);
             }
-            if (f < c.grownAt) {
-                ASSERT_EQ(mapsize, std::min(256 + 32 * f, c.height)) << c.height << " frame " << f;
-            }
-            if (f >= c.grownAt) {
-                ASSERT_EQ(mapsize, c.height) << c.height << " frame " << f;
-            }
-        }
-        headless::KeyRelease(key);
-        for (int f = 1; f <= c.shrunkAt + 3; ++f) {
-            MinimapSizeControl(g);
-            if (f == c.shrunkAt - 1) {
-                EXPECT_EQ(mapsize, c.lastAbove) << c.height;
-            }
-            if (f < c.shrunkAt) {
-                ASSERT_EQ(mapsize, c.height - 32 * f) << c.height << " frame " << f;
-            }
-            if (f >= c.shrunkAt) {
-                ASSERT_EQ(mapsize, 256) << c.height << " frame " << f;
-            }
-        }
+            return v;
+        };
+        const std::vector<int> grown = sizes(true, c.top + 2), shrunk = sizes(false, c.rest + 2);
+        for (int f = 1; f <= c.top + 2; ++f) ASSERT_EQ(grown[f - 1], std::min(256 + 32 * f, c.height)) << f;
+        for (int f = 1; f <= c.rest + 2; ++f) ASSERT_EQ(shrunk[f - 1], std::max(c.height - 32 * f, 256)) << f;
+        EXPECT_EQ(grown[c.top - 2], c.belowTop);
+        EXPECT_EQ(grown[c.top - 1], c.height);
+        EXPECT_EQ(shrunk[c.rest - 2], c.aboveRest);
+        EXPECT_EQ(shrunk[c.rest - 1], 256);
     }
 }
 

@@ -2,6 +2,7 @@
 // in the pause menu ends it, and PlayGame returns to its caller.
 #include <gtest/gtest.h>
 
+#include "frame_fixture.h"
 #include "framework/appstate.h"
 #include "framework/display.h"
 #include "framework/draw.h"
@@ -17,15 +18,13 @@ namespace {
 
 // Esc at a frame of the game opens the pause menu; Down then Space chooses
 // "Quit". Returns the number of flips when PlayGame came back.
-int QuitAt(int frame) {
-    headless::Reset();
-    EXPECT_EQ(Graphics(1280, 960, 0), 1);
-    JScrw = 1280;
-    JScrh = 960;
-    MyScrw = 1280;
-    MyScrh = 960;
-    SetVirtualResolution(1280, 960);
-    SetDefaults();
+class PlayLoop : public FrameStep {
+protected:
+    int QuitAt(int frame);
+};
+
+int PlayLoop::QuitAt(int frame) {
+    Open(1280, 960);
     ChooseDate(2026, 12, 13);
     int menuAt = 0;
     headless::OnFlip([&](int flip) {
@@ -48,11 +47,10 @@ int QuitAt(int frame) {
     headless::OnFlip(nullptr);
     headless::OnDelay(nullptr);
     InGame = 0;
-    EndGraphics();
     return flips;
 }
 
-TEST(PlayLoop, QuitFromThePauseMenuEndsTheGame) {
+TEST_F(PlayLoop, QuitFromThePauseMenuEndsTheGame) {
     for (int frame : {1, 40}) {
         const int flips = QuitAt(frame);
         // The game's frames up to the Esc, then the menu's own few frames.
