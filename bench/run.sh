@@ -10,7 +10,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 . "$here/../tests/e2e/lib.sh"
 set +e
 e2e_init "$build"
-e2e_xvfb 1280 720
+# Large enough for the game frame benchmark's 1600 x 900 and 1280 x 960 windows.
+e2e_xvfb 1600 960
 echo "bench: Mesa software GL under Xvfb on $DISPLAY, $(nproc) cores, load $(cut -d' ' -f1-3 /proc/loadavg)"
 cd "$build"
 status=0

@@ -76,13 +76,25 @@ static void DrawAtCorner(int image, int x, int y, int frame, float sx, float sy)
     DrawImage(image, px, py, frame);
 }
 
+static bool Drawable(int image, int frame, int category) {
+    return image != 0 && ValidCategory(category) && frame >= 0 && frame < ImageFrames(image);
+}
+
 int drawimg(int image, int x, int y, int frame, int category) {
-    if (Skipped()) return 0;
-    if (image == 0 || !ValidCategory(category)) return 0;
-    float sx, sy;
-    GetScale(sx, sy);
+    if (Skipped() || !Drawable(image, frame, category)) return 0;
     if (DrawCount[category] >= DrawMax[category]) return 0;
     ++DrawCount[category];
+    float sx, sy;
+    GetScale(sx, sy);
+    DrawAtCorner(image, x, y, frame, sx, sy);
+    return 0;
+}
+
+int drawimgKept(int image, int x, int y, int frame, int category) {
+    if (Skipped() || !Drawable(image, frame, category)) return 0;
+    ++DrawCount[category];
+    float sx, sy;
+    GetScale(sx, sy);
     DrawAtCorner(image, x, y, frame, sx, sy);
     return 0;
 }

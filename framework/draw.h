@@ -24,7 +24,12 @@ int Blend(int mode);
 int SetCol(float r, float g, float b);
 int SetCol(float r, float g, float b, float alpha);
 // One frame with its top-left corner at (x, y), within the category's budget.
+// A frame number outside the image's frames draws and counts nothing.
 int drawimg(int image, int x, int y, int frame, int category);
+// drawimg for what the player steers (the box, the exit, the worn badges):
+// drawn and counted even when the category's budget is spent, so a busy
+// frame never hides them; a frame that slow-system mode skips still skips.
+int drawimgKept(int image, int x, int y, int frame, int category);
 // drawimg in category 1, then a glow copy (glow image, or the image itself
 // when 0) at the same centre, scaled and faded by the glow factors, in
 // additive blending and category 2. Leaves scale, alpha and blend as found.

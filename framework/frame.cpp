@@ -29,6 +29,7 @@ int mh1 = 0, mh2 = 0;
 int mx = 0, my = 0;
 int wx = 0, wy = 0;
 int fc = 0;
+int FramePacing = 1;
 
 int MMillisecs() { return MilliSecs(); }
 
@@ -75,6 +76,7 @@ void DrawComments() {
 }
 
 void FrameWait() {
+    if (FramePacing == 0) return;
     // Until the clock reads at least LastFrame - 2 + 1000/60 (15 ms after
     // LastFrame). The wait is bounded: it also ends once 17 ms have passed
     // since it began, when the clock steps backward during it, and after 20

@@ -13,6 +13,9 @@ extern int mh1, mh2;      // left / right presses since the previous count
 extern int mx, my;        // pointer in virtual units, latched once per frame
 extern int wx, wy;        // mx, my of the previous frame
 extern int fc;            // memory figure of the overlay ("Collection")
+// 1 (always, in the game): FrameWait paces every loop to about 60 frames a
+// second. The frame benchmarks set 0, so a frame takes only its own time.
+extern int FramePacing;
 
 // The framework's millisecond clock (since program start).
 int MMillisecs();
@@ -27,7 +30,7 @@ void DrawDebugOverlay();
 void DrawPointer();
 void DrawComments();
 // Sleeps 1 ms steps until 15 ms after LastFrame; bounded when the clock
-// jumps backward or stalls.
+// jumps backward or stalls. Returns at once while FramePacing is 0.
 void FrameWait();
 // Updates Frametook, frameavg, FramesPerSec, LastFrame and SkipDraw.
 void FrameRate();

@@ -3,8 +3,16 @@
 
 #include "game/game.h"
 
-// Draws the box and, once the four Cornerstones are held, the exit.
+// Draws the box and, once the four Cornerstones are held, the exit, whose
+// frame is drawn anew at random every 15 frames it shows. Neither is ever
+// hidden by a spent draw budget.
 void DrawBoxAndExit(Game& g);
 
-// Draws the marks of the badges held on the box.
+// 1 while the four Cornerstone badges (slots 1, 4, 13, 16) are all held:
+// the exit shows and can be reached.
+bool ExitOpen();
+
+// Draws the mark of each held badge in its 16 x 16 cell of the box, slot s
+// at column (s - 1) mod 4, row (s - 1) div 4; never hidden by a spent draw
+// budget.
 void DrawWornBadges(Game& g);

@@ -2,6 +2,7 @@
 #include "framework/appstate.h"
 #include "framework/display.h"
 #include "framework/frame.h"
+#include "game/frame/framestart.h"
 #include "game/setup/levelgrid.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
@@ -44,9 +45,9 @@ void PlaceGems(const Game& g) {
 void StartOfPlay(Game& g) {
     g.health = 100;
     g.power = 100;
-    g.targety = static_cast<float>(g.py * 64 + g.oy - JScrh / 2);
+    g.targety = CameraTargetY(g);
     scry = g.targety;
-    g.targetx = static_cast<float>(g.px * 64 + g.ox - JScrw / 2);
+    g.targetx = CameraTargetX(g);
     scrx = g.targetx;
     redomap = 1;
     g.pulse = 0;

@@ -291,6 +291,7 @@ void backend_warp_mouse(int x, int y) {
 
 void backend_flip(int sync) {
     if (!open) return;
+    GlTimer timer;
     render_flush();
     int interval = sync < 0 ? 1 : sync;
     if (interval != swap_interval) {

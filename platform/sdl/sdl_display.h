@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+
 namespace plat::sdl {
 
 // Starts SDL's video subsystem once and logs the video driver in use.
@@ -30,5 +32,22 @@ void render_reset();
 void render_flush();
 // Draw calls sent so far (the sprite benchmark reports it per frame).
 extern long draw_calls;
+
+// While gl_timing is set, gl_ms adds up the milliseconds spent in GL and in
+// the present (batch sends, clears, texture uploads, grabs, flips): the frame
+// benchmark takes them off a frame's time to get the program's own work.
+extern bool gl_timing;
+extern double gl_ms;
+// Times one GL stretch into gl_ms; nested stretches count once.
+class GlTimer {
+public:
+    GlTimer();
+    ~GlTimer();
+    GlTimer(const GlTimer&) = delete;
+    GlTimer& operator=(const GlTimer&) = delete;
+
+private:
+    uint64_t start_ = 0;
+};
 
 }  // namespace plat::sdl

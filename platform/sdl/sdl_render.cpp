@@ -178,6 +178,7 @@ void apply_texture(GLuint tex, bool filtered) {
 bool upload(Frame& f) {
     if (f.w <= 0 || f.h <= 0 || f.rgba.size() < size_t(f.w) * f.h * 4) return false;
     if (f.tex && !f.dirty) return true;
+    GlTimer timer;
     render_flush();  // the pending batch may show this texture's old pixels
     if (!f.tex) api.GenTextures(1, &f.tex);
     api.BindTexture(GL_TEXTURE_2D, f.tex);
@@ -197,6 +198,22 @@ inline bool same(const Vertex& a, const Vertex& b) {
 }  // namespace
 
 long draw_calls = 0;
+bool gl_timing = false;
+double gl_ms = 0;
+
+namespace {
+int gl_depth = 0;
+}  // namespace
+
+GlTimer::GlTimer() {
+    if (gl_timing && gl_depth++ == 0) start_ = SDL_GetPerformanceCounter();
+}
+
+GlTimer::~GlTimer() {
+    if (!gl_timing || gl_depth == 0) return;
+    if (--gl_depth == 0)
+        gl_ms += double(SDL_GetPerformanceCounter() - start_) * 1000.0 / double(SDL_GetPerformanceFrequency());
+}
 
 void render_reset() {
     make_programs();
@@ -225,6 +242,7 @@ void render_reset() {
 
 void render_flush() {
     if (batch.index.empty()) return;
+    GlTimer timer;
     apply_blend(batch.blend);
     apply_texture(batch.tex, batch.filtered);
     const Vertex* v = batch.verts.data();
@@ -286,6 +304,7 @@ void backend_triangles(Frame* tex, bool filtered, int blend, const Vertex* v, in
 
 void backend_cls(int r, int g, int b) {
     if (!open || !context) return;
+    GlTimer timer;
     render_flush();
     api.ClearColor(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f);
     api.Clear(GL_COLOR_BUFFER_BIT);
@@ -306,6 +325,7 @@ bool backend_grab(int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
     rgba.assign(size_t(w) * h * 4, 0);
     for (size_t i = 3; i < rgba.size(); i += 4) rgba[i] = 255;
     if (!open || !context) return false;
+    GlTimer timer;
     render_flush();
     api.ReadBuffer(GL_BACK);
     // Window pixels map to drawable pixels one to one except in a stretched

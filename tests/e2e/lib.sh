@@ -50,6 +50,52 @@ e2e_game_binary() {
     trap 'e2e_stop_game; e2e_cleanup' EXIT
 }
 
+# e2e_game_copy DIR W H: a copy of the game and its data folder in DIR
+# without the stored files (settings, log, scores, completions, marker), and
+# a settings file asking for a W x H window.
+e2e_game_copy() {
+    local dir="$1"
+    mkdir -p "$dir"
+    cp "$BIN" "$dir/"
+    cp -r "$E2E_BUILD/Files" "$dir/"
+    rm -f "$dir/Files/Setup.ini" "$dir/Files/Debug.txt" "$dir/Files/237/complete.dat" \
+        "$dir/Files/237/scores.dat" "$dir/Files/237/crash.dat"
+    printf '[Graphics]\r\nFullscreen = False\r\nWidth=%d\r\nHeight=%d\r\n' "$2" "$3" >"$dir/Files/Setup.ini"
+}
+
+# e2e_brightest PNG X Y W H: the highest grey level (0..1) inside the rectangle.
+e2e_brightest() {
+    /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:maxima]" info:
+}
+
+# e2e_prompt_shown PNG W H: status 0 when the title screen's start prompt
+# (white text across the middle of the screen) is on the picture.
+e2e_prompt_shown() {
+    local v
+    v=$(e2e_brightest "$1" $(( $2 / 2 - 150 )) $(( $3 / 2 - 12 )) 300 24)
+    python3 -c "import sys; sys.exit(0 if float('$v') > 0.8 else 1)"
+}
+
+# e2e_end_program RUN_DIR: Esc on the title screen, then a key on the
+# closing screen until the program in $GAME_PID ends; fails unless it ends
+# within 20 s with status 0 (the tail of RUN_DIR/stderr.log shown then).
+e2e_end_program() {
+    local i w rc
+    e2e_press Escape 0.12 0.12
+    for i in $(seq 1 40); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.5
+        w=$(xdotool search --name "Zavirezuz" 2>/dev/null | head -n 1)
+        [ -n "$w" ] && xdotool windowfocus "$w" 2>/dev/null
+        e2e_press space 0.12 0.12
+    done
+    kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the program did not end after Esc and a key"
+    wait "$GAME_PID"
+    rc=$?
+    GAME_PID=""
+    [ $rc -eq 0 ] || { tail -20 "$1/stderr.log" >&2; e2e_fail "exit status $rc"; }
+}
+
 # e2e_count_colour PNG X Y W H R G B: pixels of the rectangle within 4% of
 # the colour.
 e2e_count_colour() {

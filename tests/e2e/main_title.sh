@@ -60,17 +60,6 @@ expect_cell() {
     e2e_expect_pixel "$png" "$1" "$2" "$3" "$4" "$5" "$6" || e2e_fail "$7 ($d-$m-$y) in $(basename "$png")"
 }
 
-# brightest PNG X Y W H: the highest grey level (0..1) inside the rectangle.
-brightest() {
-    /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:maxima]" info:
-}
-
-prompt_shown() {  # PNG W H
-    local v
-    v=$(brightest "$1" $(( $2 / 2 - 150 )) $(( $3 / 2 - 12 )) 300 24)
-    python3 -c "import sys; sys.exit(0 if float('$v') > 0.8 else 1)"
-}
-
 read -r TD TM TY <<<"$(date +'%-d %-m %Y')"
 read -r PD PM PY <<<"$(cal move "$TD" "$TM" "$TY" "$(printf 'L%.0s' $(seq 1 "$TD"))")"
 # A completed day of this month (the 1st, or the 2nd when today is the 1st)
@@ -162,13 +151,13 @@ start_game $W $H
 shot "$S/a_today_${W}x${H}.png"
 expect_cell "$S/a_today_${W}x${H}.png" $W $H "$TD" "$TM" "$TY" 255 255 0 10 "today is not the chosen yellow cell"
 expect_cell "$S/a_today_${W}x${H}.png" $W $H "$CD" "$TM" "$TY" 100 255 255 10 "the completed day is not cyan"
-prompt_shown "$S/a_today_${W}x${H}.png" $W $H || e2e_fail "no start prompt on today"
+e2e_prompt_shown "$S/a_today_${W}x${H}.png" $W $H || e2e_fail "no start prompt on today"
 
 press Right
 read -r ND NM NY <<<"$(cal move "$TD" "$TM" "$TY" R)"
 sleep 0.3
 shot "$S/b_future_${W}x${H}.png"
-prompt_shown "$S/b_future_${W}x${H}.png" $W $H && e2e_fail "start prompt shown on a future date"
+e2e_prompt_shown "$S/b_future_${W}x${H}.png" $W $H && e2e_fail "start prompt shown on a future date"
 # The chosen future day: (255, 255, 100) at alpha 0.4 over the dark backdrop.
 set -- $(cal cell $W $H "$ND" "$NM" "$NY")
 read -r R G B <<<"$(e2e_pixel "$S/b_future_${W}x${H}.png" "$1" "$2")"
@@ -181,7 +170,7 @@ sleep 0.3
 shot "$S/c_prevmonth_${W}x${H}.png"
 expect_cell "$S/c_prevmonth_${W}x${H}.png" $W $H "$PD" "$PM" "$PY" 255 255 0 10 "left across the month start"
 expect_cell "$S/c_prevmonth_${W}x${H}.png" $W $H 1 "$PM" "$PY" 100 255 255 10 "the completed day of last month"
-prompt_shown "$S/c_prevmonth_${W}x${H}.png" $W $H || e2e_fail "no start prompt on a past date"
+e2e_prompt_shown "$S/c_prevmonth_${W}x${H}.png" $W $H || e2e_fail "no start prompt on a past date"
 
 # Up by weeks until the chosen date lies in the year before.
 KEYS="" D=$PD M=$PM Y=$PY
@@ -209,7 +198,7 @@ for size in 1600x900 1440x900; do
     [ "$GW" = "$W" ] && [ "$GH" = "$H" ] || e2e_fail "screen is ${GW}x${GH}"
     expect_cell "$S/a_today_${W}x${H}.png" $W $H "$TD" "$TM" "$TY" 255 255 0 10 "today at ${size}"
     expect_cell "$S/a_today_${W}x${H}.png" $W $H "$CD" "$TM" "$TY" 100 255 255 10 "completed day at ${size}"
-    prompt_shown "$S/a_today_${W}x${H}.png" $W $H || e2e_fail "no start prompt at ${size}"
+    e2e_prompt_shown "$S/a_today_${W}x${H}.png" $W $H || e2e_fail "no start prompt at ${size}"
     end_game "$size"
 done
 

@@ -137,19 +137,7 @@ PY
     # Esc ends the title screen, a key the closing screen; the exit writes the file.
     xdotool mousemove 20 300
     sleep 0.2
-    press Escape
-    for i in $(seq 1 40); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.5
-        w=$(xdotool search --name "Zavirezuz" 2>/dev/null | head -n 1)
-        [ -n "$w" ] && xdotool windowfocus "$w" 2>/dev/null
-        press space
-    done
-    kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the game did not end after Esc and a key"
-    wait "$GAME_PID"
-    rc=$?
-    GAME_PID=""
-    [ $rc -eq 0 ] || { tail -20 "$RUN/stderr.log" >&2; e2e_fail "exit status $rc"; }
+    e2e_end_program "$RUN"
 
     python3 - "$FIXTURE" "$TODAY" "$OTHER" <<'PY' || e2e_fail "the score file after the exit is wrong"
 import sys

@@ -159,6 +159,40 @@ TEST_F(Draw, BudgetsPerCategory) {
     EXPECT_EQ(headless::Draws().back().kind, DrawCall::Cls);
 }
 
+// A frame number outside the image's frames draws and counts nothing.
+TEST_F(Draw, FramesOutsideTheImageDrawNothing) {
+    for (int frame : {-1, 4, 16, 48, INT32_MAX}) {
+        drawimg(img, 0, 0, frame, 1);
+        drawimgKept(img, 0, 0, frame, 1);
+    }
+    EXPECT_TRUE(Images().empty());
+    EXPECT_EQ(DrawCount[1], 0);
+    drawimg(img, 0, 0, 3, 1);
+    ASSERT_EQ(Images().size(), 1u);
+    EXPECT_EQ(Images()[0].frame, 3);
+}
+
+// The kept draw (the box, the exit, the worn badges) ignores a spent budget
+// and still counts; a frame that slow-system mode skips still skips it.
+TEST_F(Draw, KeptDrawsIgnoreASpentBudget) {
+    DrawMax[1] = 2;
+    for (int i = 0; i < 3; ++i) drawimg(img, 0, 0, 0, 1);
+    drawimgKept(img, 10, 20, 1, 1);
+    const auto v = Images();
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[2].frame, 1);
+    EXPECT_EQ(v[2].x, 10 + 32);
+    EXPECT_EQ(DrawCount[1], 3);
+    drawimg(img, 0, 0, 0, 1);
+    EXPECT_EQ(Images().size(), 3u);
+    Options[7] = 1;
+    SkipDraw = 1;
+    drawimgKept(img, 0, 0, 0, 1);
+    EXPECT_EQ(Images().size(), 3u);
+    Options[7] = 0;
+    SkipDraw = 0;
+}
+
 TEST_F(Draw, SlowSystemSkipsImagesOnSkippedFrames) {
     DrawMax[3] = 10;
     struct Case { int slow, skip; bool drawn; } cases[] = {

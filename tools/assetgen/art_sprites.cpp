@@ -103,26 +103,43 @@ Sheet boxes() {
   return s;
 }
 
+// The gem seen from above, a round brilliant: it lies in its cell and turns
+// with it by a quarter turn, so it must read the same at every rotation.
+// An octagonal girdle, eight crown facets around an octagonal table, each
+// facet lit by its own angle; a sparkle on the table.
 Sheet gem() {
   Sheet s = single("237/gem.png", 32, 32);
   Img& im = s.img;
-  // A cut gem seen from the side: crown above, pavilion below.
-  std::vector<Pt> outline = {{4, 12}, {10, 5}, {22, 5}, {28, 12}, {16, 28}};
-  fillSdf(im, [&](float x, float y) { return sdPolygon(x, y, outline) - 1.5f; }, pal::ink);
-  Col base = rgb(70, 230, 200);
-  struct Facet {
-    std::vector<Pt> p;
-    float k;
-  } facets[] = {
-      {{{4, 12}, {10, 5}, {12, 12}}, 0.15f},     {{{10, 5}, {22, 5}, {20, 12}, {12, 12}}, 0.45f},
-      {{{22, 5}, {28, 12}, {20, 12}}, -0.1f},     {{{4, 12}, {12, 12}, {16, 28}}, -0.05f},
-      {{{12, 12}, {20, 12}, {16, 28}}, 0.12f},    {{{20, 12}, {28, 12}, {16, 28}}, -0.4f},
-  };
-  for (auto& f : facets) fillSdf(im, [&](float x, float y) { return sdPolygon(x, y, f.p) - 0.3f; }, shade(base, f.k));
-  fillSdf(im, [&](float x, float y) { return sdInter(sdPolygon(x, y, outline), -(sdPolygon(x, y, outline) + 1.0f)); },
+  const float cx = 16, cy = 16;
+  const std::vector<Pt> girdle = regularPolygon(cx, cy, 13.0f, 8, 22.5f);
+  const std::vector<Pt> table = regularPolygon(cx, cy, 6.2f, 8, 0.0f);
+  fillSdf(im, [&](float x, float y) { return sdPolygon(x, y, girdle) - 1.3f; }, pal::ink);
+  const Col base = rgb(70, 225, 200);
+  for (int i = 0; i < 8; i++) {
+    // Facet i: from two girdle corners in to the table's edge between them.
+    const Pt a = girdle[i], b = girdle[(i + 1) % 8];
+    const Pt c = table[(i + 1) % 8], d = table[i];
+    const float mid = (i + 0.5f) * 45.0f * kPi / 180.0f;
+    const float k = 0.5f * std::cos(mid + 0.6f) - 0.1f;  // light from one side, never flat
+    fillSdf(im, [&](float x, float y) { return sdPolygon(x, y, {a, b, c, d}) - 0.25f; }, shade(base, k));
+  }
+  fillSdf(im, [&](float x, float y) { return sdPolygon(x, y, table) - 0.2f; },
+          [&](float x, float y, float) {
+            const float r = std::sqrt((x - cx) * (x - cx) + (y - cy) * (y - cy)) / 6.2f;
+            return shade(base, 0.45f - 0.2f * r);
+          });
+  // Facet edges from the girdle's corners in to the table's.
+  for (int i = 0; i < 8; i++) {
+    const Pt a = girdle[i], d = table[i];
+    fillSdf(im, [&](float x, float y) { return sdSegment(x, y, a.x, a.y, d.x, d.y, 0.35f); }, rgb(20, 80, 75, 0.55f));
+  }
+  // A thin bright rim on the girdle and the table's edge.
+  fillSdf(im, [&](float x, float y) { return std::fabs(sdPolygon(x, y, girdle) + 0.6f) - 0.45f; },
           rgb(255, 255, 255, 0.35f));
+  fillSdf(im, [&](float x, float y) { return std::fabs(sdPolygon(x, y, table)) - 0.4f; }, rgb(20, 80, 75, 0.5f));
   // Sparkle.
-  fillSdf(im, [&](float x, float y) { return sdPolygon(x, y, regularStar(11, 8, 4.2f, 1.0f, 4, 0)); }, pal::white);
+  fillSdf(im, [&](float x, float y) { return sdPolygon(x, y, regularStar(13.5f, 13.5f, 4.0f, 0.9f, 4, 0)); },
+          pal::white);
   return s;
 }
 

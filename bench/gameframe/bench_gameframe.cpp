@@ -1,0 +1,197 @@
+// The game's frame on the real SDL2/OpenGL backend, with frame pacing off:
+// one game per weekday at 1600 x 900 and 1280 x 960, a few hundred frames of
+// a scripted walk each. Per game it reports the median and the 99th
+// percentile in ms of
+//   own    the frame steps' own work: the frame less the time in GL and the
+//          present (batch sends, clears, uploads, flip, the end-of-frame sync)
+//   whole  the whole frame, up to a one-pixel read that waits for the GPU
+// and the most GL draw calls of a frame. The walk's keys reach the game as
+// SDL key events, as the keyboard's would.
+//
+//   bench_gameframe [--frames N] [--only 1600x900|1280x960]
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "framework/appstate.h"
+#include "framework/assets.h"
+#include "framework/controls.h"
+#include "framework/display.h"
+#include "framework/draw.h"
+#include "framework/frame.h"
+#include "framework/settings.h"
+#include "game/play.h"
+#include "game/setup/levelsetup.h"
+#include "game/state.h"
+#include "main/appfolder.h"
+#include "main/tables.h"
+#include <SDL.h>
+
+#include "platform/platform.h"
+#include "platform/sdl/sdl_display.h"
+#include "tools/playtool/script.h"
+#include "world/images.h"
+#include "world/records.h"
+
+namespace {
+
+// One week: the Monday with the most enemies of the winter 2026/27, and the
+// six days after it, Sunday's darkness last.
+struct Day {
+    const char* name;
+    int y, m, d;
+};
+constexpr Day kDays[] = {{"Mon", 2027, 3, 29}, {"Tue", 2027, 3, 30}, {"Wed", 2027, 3, 31}, {"Thu", 2027, 4, 1},
+                         {"Fri", 2027, 4, 2},  {"Sat", 2027, 4, 3},  {"Sun", 2027, 4, 4}};
+
+struct Screen {
+    int w, h;  // the window; its shape picks the virtual screen of the same size
+};
+constexpr Screen kScreens[] = {{1600, 900}, {1280, 960}};
+
+// The walk: steps and digs in every direction, the minimap grown and
+// shrunk, shots and the pulse buttons held.
+constexpr const char* kWalk =
+    "1-60 right\n"
+    "61-110 down+button4\n"
+    "111-170 left+button1\n"
+    "171-200 up+button2\n"
+    "201-260 right+down\n"
+    "261-300 button1+button2+left\n";
+
+double NowMs() {
+    using namespace std::chrono;
+    return duration<double, std::milli>(steady_clock::now().time_since_epoch()).count();
+}
+
+double Percentile(std::vector<double> v, double p) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    size_t i = static_cast<size_t>(p * static_cast<double>(v.size() - 1) + 0.5);
+    return v[std::min(i, v.size() - 1)];
+}
+
+// The SDL key of player 1's default binding of each scripted control.
+SDL_Keycode KeyOf(int control) {
+    switch (control) {
+        case CtlUp: return SDLK_UP;
+        case CtlDown: return SDLK_DOWN;
+        case CtlLeft: return SDLK_LEFT;
+        case CtlRight: return SDLK_RIGHT;
+        case CtlButton1: return SDLK_z;
+        case CtlButton2: return SDLK_x;
+        case CtlButton3: return SDLK_c;
+        case CtlButton4: return SDLK_v;
+        default: return SDLK_UNKNOWN;
+    }
+}
+
+// Presses and releases the keys of the controls that change in this frame,
+// as key events into SDL's queue: the platform takes them in like the
+// keyboard's own.
+void HoldControls(unsigned held, unsigned& down) {
+    for (int c = 0; c < 20; ++c) {
+        const unsigned bit = 1u << c;
+        if (KeyOf(c) == SDLK_UNKNOWN || (held & bit) == (down & bit)) continue;
+        SDL_Event e{};
+        e.type = (held & bit) ? SDL_KEYDOWN : SDL_KEYUP;
+        e.key.state = (held & bit) ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = KeyOf(c);
+        e.key.keysym.scancode = SDL_GetScancodeFromKey(KeyOf(c));
+        SDL_PushEvent(&e);
+    }
+    down = held;
+}
+
+bool OpenDisplay(const Screen& s) {
+    MyScrw = s.w;
+    MyScrh = s.h;
+    ChooseVirtualResolution();
+    if (!Graphics(s.w, s.h, 0)) return false;
+    SetVirtualResolution(static_cast<float>(JScrw), static_cast<float>(JScrh));
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int frames = 300;
+    std::string only;
+    for (int i = 1; i < argc; ++i) {
+        if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(10, std::atoi(argv[++i]));
+        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
+        else {
+            std::fprintf(stderr, "usage: bench_gameframe [--frames N] [--only WxH]\n");
+            return 2;
+        }
+    }
+    std::vector<ScriptLine> walk;
+    std::string error;
+    if (!ParseScript(kWalk, walk, error)) {
+        std::fprintf(stderr, "bench: walk: %s\n", error.c_str());
+        return 1;
+    }
+    if (!EnterAppFolder() || !ChangeDir("Files/") || !ChangeDir(WeekFolder())) {
+        std::fprintf(stderr, "bench: no data folder Files/%s beside the benchmark\n", WeekFolder().c_str());
+        return 1;
+    }
+    CreateFirstPhaseTables();
+    CreateStartupTables();
+    SetDefaults();
+    FramePacing = 0;
+    std::printf("frames per game %d, pacing off, budgets 4000/4000/2000; ms per frame: median / 99th percentile\n",
+                frames);
+    bool loaded = false;
+    for (const Screen& s : kScreens) {
+        const std::string size = std::to_string(s.w) + "x" + std::to_string(s.h);
+        if (!only.empty() && only != size) continue;
+        if (!OpenDisplay(s)) {
+            std::fprintf(stderr, "bench: no %s display\n", size.c_str());
+            return 1;
+        }
+        if (!loaded) {
+            LoadCommon();
+            LoadGameImages();
+            loaded = true;
+        }
+        for (const Day& day : kDays) {
+            DrawMax[1] = 4000;
+            DrawMax[2] = 4000;
+            DrawMax[3] = 2000;
+            ChooseDate(day.y, day.m, day.d);
+            InGame = 1;
+            Game g;
+            SetUpGame(g);
+            std::vector<double> own, whole;
+            long calls = 0;
+            unsigned down = 0;
+            for (int f = 1; f <= frames && g.endcode == EndRunning; ++f) {
+                HoldControls(HeldInFrame(walk, f), down);
+                const long calls0 = plat::sdl::draw_calls;
+                plat::sdl::gl_ms = 0;
+                plat::sdl::gl_timing = true;
+                const double t0 = NowMs();
+                GameFrame(g);
+                FreePixmap(GrabPixmap(0, 0, 1, 1));  // waits for the GPU
+                const double t1 = NowMs();
+                plat::sdl::gl_timing = false;
+                if (f <= 10) continue;  // warm-up: textures uploaded, caches filled
+                whole.push_back(t1 - t0);
+                own.push_back(t1 - t0 - plat::sdl::gl_ms);
+                calls = std::max(calls, plat::sdl::draw_calls - calls0);
+            }
+            HoldControls(0, down);
+            InGame = 0;
+            std::printf("%s %04d-%02d-%02d %-9s own %6.3f / %6.3f   whole %7.2f / %7.2f   draw calls %ld   enemies %d\n",
+                        day.name, day.y, day.m, day.d, size.c_str(), Percentile(own, 0.5), Percentile(own, 0.99),
+                        Percentile(whole, 0.5), Percentile(whole, 0.99), calls, static_cast<int>(baddies.Count()));
+            std::fflush(stdout);
+        }
+        EndGraphics();
+    }
+    return 0;
+}
