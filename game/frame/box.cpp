@@ -1,4 +1,6 @@
 #include "game/frame/box.h"
 
-void DrawBoxAndExit(Game& g) { (void)g; }
+#include "game/frame/exit.h"
+
+void DrawBoxAndExit(Game& g) { ExitTest(g); }
 void DrawWornBadges(Game& g) { (void)g; }

@@ -3,10 +3,12 @@
 // Plays one game of a date on the headless backend: the level set-up, then
 // frame after frame on the backend's manual clock (the frame routine paces
 // it at about 60 frames a second), with player 1's controls held as the
-// script says (none without one). Prints one line per frame, then a result
-// line; --quiet prints only the result. The game runs until its end code is
-// set or N frames (default 600) have passed; the closing of the game is not
-// run. The same date and script give the same output on every run and build.
+// script says (none without one). Prints one line per frame (the box, the
+// score, the camera, the minimap size, the badges held as 16 digits 0/1 for
+// slots 1..16, the particles, the gem cells left, the generator state),
+// then a result line; --quiet prints only the result. The game runs until
+// its end code is set or N frames (default 600) have passed; the closing of
+// the game is not run. The same date and script give the same output on every run and build.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -32,7 +34,9 @@
 #include "platform/platform.h"
 #include "scores/result.h"
 #include "tools/playtool/script.h"
+#include "world/cave.h"
 #include "world/images.h"
+#include "world/records.h"
 
 namespace {
 
@@ -129,6 +133,13 @@ void HoldControls(unsigned held, unsigned& down) {
     down = held;
 }
 
+// Gem cells left in the cave.
+int GemCells() {
+    int n = 0;
+    for (int i = 0; i < CaveCells; ++i) n += map[i] == TileGem;
+    return n;
+}
+
 // The fields of a frame line, in their fixed order; `rng` comes last.
 std::string FrameLine(const Game& g) {
     char buf[512];
@@ -138,6 +149,10 @@ std::string FrameLine(const Game& g) {
                   g.frame, g.px, g.py, g.ox, g.oy, g.power, g.health, score, g.endcode,
                   static_cast<double>(scrx), static_cast<double>(scry), mapsize);
     std::string line = buf;
+    line += " badges ";
+    for (int s = 1; s <= 16; ++s) line += GotBadge[s] != 0 ? '1' : '0';
+    line += " particles " + std::to_string(particles.Count());
+    line += " gems " + std::to_string(GemCells());
     line += " rng " + std::to_string(RndState());
     return line;
 }
