@@ -74,6 +74,7 @@ protected:
         CraftCave({});
         GameEntry();
         EmptyGameLists();
+        EmptyList(splash, sp);
         ClearList(scoreget);
         ClearList(complete);
         score = 0;
