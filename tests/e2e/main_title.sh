@@ -60,14 +60,9 @@ expect_cell() {
     e2e_expect_pixel "$png" "$1" "$2" "$3" "$4" "$5" "$6" || e2e_fail "$7 ($d-$m-$y) in $(basename "$png")"
 }
 
-# brightest PNG X Y W H: the highest grey level (0..1) inside the rectangle.
-brightest() {
-    /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:maxima]" info:
-}
-
 prompt_shown() {  # PNG W H
     local v
-    v=$(brightest "$1" $(( $2 / 2 - 150 )) $(( $3 / 2 - 12 )) 300 24)
+    v=$(e2e_brightest "$1" $(( $2 / 2 - 150 )) $(( $3 / 2 - 12 )) 300 24)
     python3 -c "import sys; sys.exit(0 if float('$v') > 0.8 else 1)"
 }
 
