@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "complete_bytes.h"
 #include "framestep_fixture.h"
 #include "game/complete.h"
 #include "game/frame/box.h"
@@ -21,14 +22,6 @@ protected:
         MyD = 7;
         MyM = 3;
         MyY = 2025;
-    }
-    static std::string FileBytes() {
-        std::string bytes;
-        const int s = ReadFile(CompleteFile);
-        if (s == 0) return bytes;
-        while (!Eof(s)) bytes += static_cast<char>(ReadByte(s));
-        CloseFile(s);
-        return bytes;
     }
 };
 
@@ -58,7 +51,7 @@ TEST_F(ExitReached, EndsTheGameWithTheBonusAndTheDateOnDisk) {
         EXPECT_EQ(comp->day, 7);
         EXPECT_EQ(comp->month, 3);
         EXPECT_EQ(comp->year, 2025);
-        EXPECT_EQ(FileBytes(), kRecord) << "written when the exit is reached, not at the game's end";
+        EXPECT_EQ(CompleteFileBytes(), kRecord) << "written when the exit is reached, not at the game's end";
     }
 }
 
@@ -69,7 +62,7 @@ TEST_F(ExitReached, ACompletedDateAgainIsKeptTwice) {
     ASSERT_EQ(SaveComplete(), 1);
     ExitTest(g);
     EXPECT_EQ(complete.Count(), 2u);
-    EXPECT_EQ(FileBytes(), kRecord + kRecord);
+    EXPECT_EQ(CompleteFileBytes(), kRecord + kRecord);
 }
 
 TEST_F(ExitReached, NothingWithoutAllFourCornerstonesOrOffTheExit) {
