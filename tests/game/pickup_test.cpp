@@ -77,6 +77,18 @@ TEST_F(PickUp, GemGainsUnderTheCaps) {
     }
 }
 
+// Power passed by a gem stands for the rest of the frame; the next frame's
+// movement step cuts it back.
+TEST_F(PickUp, PowerAboveTheCapLastsOneFrame) {
+    map[CellIndex(128, 128)] = TileGem;
+    g.power = 99;
+    MovementStep(g);
+    PickUpStep(g);
+    EXPECT_EQ(g.power, 102);
+    MovementStep(g);
+    EXPECT_EQ(g.power, 100);
+}
+
 // The popup rises from the centre of the box on the screen, truncated; a
 // box that set off again in the frame of arrival has its offset counted.
 TEST_F(PickUp, GemPopupOverTheBox) {
