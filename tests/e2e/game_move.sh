@@ -1,5 +1,6 @@
 #!/bin/bash
 # e2e
+# e2e serial
 # The real game under Xvfb: the date 2026-12-01 chosen on the title screen
 # and started; Left held with xdotool walks the box from its start (241, 227)
 # three tiles to the wall at (238, 227), and the camera follows: the picture
