@@ -22,6 +22,17 @@ struct Game {
 
     int pulse = 0;               // radius of the running attraction pulse; 0 none
 
+    // Movement values of the frame: set afresh by the movement step of every
+    // frame before anything reads them.
+    int step = 4;                // pixels a move goes on this frame: 4, 8 with Speed and Button 1
+    int freeup = 0;              // 1 when the cell above the box's tile is not solid
+    int freedown = 0;            // 1 when the cell below is not solid
+    int freeleft = 0;            // 1 when the cell to the left is not solid
+    int freeright = 0;           // 1 when the cell to the right is not solid
+    int clawheld = 0;            // 1 once the Claw is held: the box can dig
+    int digcost = 2;             // power one dig hit costs: 2, 1 with the Metal Claw
+    int digpause = 15;           // action pause a dig hit sets: 15, 6 with Verocity
+
     // Friday time limit (set by that step on Fridays only; read by the tools).
     int timeleft = 0;            // ms left as of this frame's clock reading, 0 once out of time
 

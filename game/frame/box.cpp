@@ -1,6 +1,7 @@
 #include "game/frame/box.h"
 
 #include "framework/draw.h"
+#include "game/frame/exit.h"
 #include "game/frame/screenpos.h"
 #include "game/state.h"
 #include "platform/platform.h"
@@ -15,14 +16,16 @@ bool ExitOpen() { return GotBadge[1] != 0 && GotBadge[4] != 0 && GotBadge[13] !=
 void DrawBoxAndExit(Game& g) {
     ResetDraw();
     drawimgKept(box, ScreenX(g.px * 64 + g.ox), ScreenY(g.py * 64 + g.oy), 0, 1);
-    if (!ExitOpen()) return;
-    // exits and exitt carry over from game to game: the first exit of a run
-    // shows frame 0 until its first draw.
-    if (++exitt == kExitFrames) {
-        exits = Rand(4, 15);
-        exitt = 0;
+    if (ExitOpen()) {
+        // exits and exitt carry over from game to game: the first exit of a
+        // run shows frame 0 until its first draw.
+        if (++exitt == kExitFrames) {
+            exits = Rand(4, 15);
+            exitt = 0;
+        }
+        drawimgKept(box, ScreenX(exitx * 64), ScreenY(exity * 64), exits, 1);
     }
-    drawimgKept(box, ScreenX(exitx * 64), ScreenY(exity * 64), exits, 1);
+    ExitTest(g);  // right after the box and the exit are drawn
 }
 
 void DrawWornBadges(Game& g) {

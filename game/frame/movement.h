@@ -3,6 +3,9 @@
 
 #include "game/game.h"
 
-// Advances a move under way, lowers power and health to their caps, counts
-// the action pause down, then starts the players' steps and digs.
+// The step of the frame (4, or 8 with the Speed badge and Button 1), the
+// advance of a move under way, the open sides of the box's tile, the dig
+// ability and cost and the power and health caps from the badges held,
+// power and health cut to their caps; then the action pause and the
+// players' steps and digs.
 void MovementStep(Game& g);

@@ -2,7 +2,45 @@
 
 #include <memory>
 
-void ParticleStep(Game& g) { (void)g; }
+#include "framework/display.h"
+#include "framework/draw.h"
+#include "game/state.h"
+#include "world/images.h"
+
+namespace {
+
+constexpr float kFade = 0.02f;     // life lost per frame
+constexpr double kMargin = 64;     // beyond the screen by more than this: gone
+constexpr int kLightBlend = 3;
+
+// After the particle has been drawn at its new place: more than the margin
+// beyond an edge of the screen, or its life below 0.
+bool Spent(const icle& p) {
+    const double sx = static_cast<double>(p.x) - scrx;
+    const double sy = static_cast<double>(p.y) - scry;
+    return sx < -kMargin || sx > JScrw + 64 || sy < -kMargin || sy > JScrh + 64 || p.t < 0;
+}
+
+}  // namespace
+
+// Drawn under the rotation the shots left (the newest shot's spin), at
+// scale 1 in additive blending; the budget of particles leaves the newest
+// undrawn, never unmoved.
+void ParticleStep(Game& g) {
+    (void)g;
+    SetSize(1);
+    Blend(kLightBlend);
+    particles.ForEach([](const std::shared_ptr<icle>& p) {
+        part = p;
+        part->x = part->x + part->gx;
+        part->y = part->y + part->gy;
+        part->t = part->t - kFade;
+        SetCol(static_cast<float>(part->r), static_cast<float>(part->g), static_cast<float>(part->b), part->t);
+        drawimg(white, static_cast<int>(static_cast<double>(part->x) - 4 - scrx),
+                static_cast<int>(static_cast<double>(part->y) - 4 - scry), part->n, 3);
+        if (Spent(*part)) ListRemove(particles, part.get());
+    });
+}
 
 void Burst(int cx, int cy, int reach, int spacing, float speed, float life, int r, int g, int b) {
     for (int i = -reach; i <= reach; ++i) {

@@ -3,8 +3,9 @@
 # A game from the title screen on the real backend: the start key binding
 # (Z) starts the chosen date; the cave shows with the box at the centre of
 # the screen; Button 4 (V) held opens the minimap over the screen with the
-# start region in green; Esc opens the pause menu and "Quit" goes back to
-# the title screen, where a new start plays again. Esc on the title and a
+# start region in green; Esc opens the pause menu and "Quit" ends the game
+# (the banner, then Return on the name entry) and goes back to the title
+# screen, where a new start plays again. Esc on the title and a
 # key on the closing screen end the program with status 0. Window 1280 x
 # 720: the virtual screen is 1600 x 900 at 0.8 window pixels a unit.
 # Screenshots stay in the scratch folder with E2E_KEEP=1.
@@ -68,7 +69,8 @@ in_game() {
 }
 
 # quit_game NAME: Esc opens the pause menu with "Continue" lit; Down and
-# Space choose "Quit", and the title screen comes back.
+# Space choose "Quit"; after the banner's wait Return ends the name entry,
+# and the title screen comes back.
 quit_game() {
     press Escape
     sleep 0.4
@@ -78,6 +80,8 @@ quit_game() {
     [ "$y" -gt 150 ] || e2e_fail "$1: no pause menu with Continue lit ($y yellow pixels)"
     press Down
     press space
+    sleep 2.5
+    press Return
     title_up || e2e_fail "$1: no title screen after Quit"
     shot "$1_title.png"
 }

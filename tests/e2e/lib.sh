@@ -103,6 +103,12 @@ e2e_count_colour() {
         -fill white -opaque "rgb($6,$7,$8)" -colorspace gray -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
+# e2e_brightest PNG X Y W H: the highest grey level (0..1) inside the
+# rectangle.
+e2e_brightest() {
+    /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:maxima]" info:
+}
+
 # e2e_press KEY [HOLD] [AFTER]: one key press, held HOLD seconds (long
 # enough for a frame to see it), then AFTER seconds of rest.
 e2e_press() {

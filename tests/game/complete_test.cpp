@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "complete_bytes.h"
 #include "game/complete.h"
 #include "game/state.h"
 #include "platform/headless.h"
@@ -33,14 +34,7 @@ protected:
         comp->year = y;
         ListAddLast(complete, comp);
     }
-    static std::string FileBytes() {
-        std::string bytes;
-        const int s = ReadFile(CompleteFile);
-        if (s == 0) return bytes;
-        while (!Eof(s)) bytes += static_cast<char>(ReadByte(s));
-        CloseFile(s);
-        return bytes;
-    }
+    static std::string FileBytes() { return CompleteFileBytes(); }
     static void WriteBytes(const std::string& bytes) {
         const int s = WriteFile(CompleteFile);
         WriteString(s, bytes);

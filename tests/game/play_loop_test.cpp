@@ -1,5 +1,6 @@
 // The frame loop: a whole game of a date runs frame after frame until "Quit"
-// in the pause menu ends it, and PlayGame returns to its caller.
+// in the pause menu ends it; after its closing (the banner, the name entry)
+// PlayGame returns to its caller.
 #include <gtest/gtest.h>
 
 #include "frame_fixture.h"
@@ -13,11 +14,13 @@
 #include "game/state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 // Esc at a frame of the game opens the pause menu; Down then Space chooses
-// "Quit". Returns the number of flips when PlayGame came back.
+// "Quit"; Return ends the name entry that follows. Returns the number of
+// flips up to the game's last frame.
 class PlayLoop : public FrameStep {
 protected:
     int QuitAt(int frame);
@@ -26,11 +29,18 @@ protected:
 int PlayLoop::QuitAt(int frame) {
     Open(1280, 960);
     ChooseDate(2026, 12, 13);
-    int menuAt = 0;
+    int menuAt = 0, lastFrame = 0, nameAt = 0;
     headless::OnFlip([&](int flip) {
         if (flip == frame) headless::KeyPress(27);
         if (InGame == 2 && menuAt == 0) menuAt = flip;
         if (menuAt == 0) return;
+        if (InGame == 1) lastFrame = flip;
+        if (InGame == 0 && nameAt == 0) nameAt = flip;  // the name entry
+        if (nameAt != 0) {
+            if (flip == nameAt + 2) headless::KeyPress(13);
+            if (flip == nameAt + 3) headless::KeyRelease(13);
+            return;
+        }
         const int k = flip - menuAt;
         if (k == 2) headless::KeyPress(40);
         if (k == 3) headless::KeyRelease(40);
@@ -42,8 +52,12 @@ int PlayLoop::QuitAt(int frame) {
     });
     InGame = 1;
     GameStart = MilliSecs();
+    ScratchFolder files("play_loop_");  // the closing writes the game's files here
+    files.Enter();
     PlayGame();
-    const int flips = headless::FlipCount();
+    files.Leave();
+    EXPECT_NE(nameAt, 0) << "no name entry after the game";
+    const int flips = lastFrame;
     headless::OnFlip(nullptr);
     headless::OnDelay(nullptr);
     InGame = 0;

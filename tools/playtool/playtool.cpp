@@ -5,11 +5,15 @@
 // Plays one game of a date on the headless backend: the level set-up, then
 // frame after frame on the backend's manual clock (the frame routine paces
 // it at about 60 frames a second), with player 1's controls held as the
-// script says (none without one). Prints one line per frame, then a result
-// line (with the score record's quit and completion marks when the game
-// ended); --quiet prints only the result. The game runs until its end code is
-// set or N frames (default 600) have passed; the closing of the game is not
-// run. The same date and script give the same output on every run and build.
+// script says (none without one). Prints one line per frame (the box, the
+// score, the camera, the minimap size, the badges held as 16 digits 0/1 for
+// slots 1..16, the particles, the gem cells left, the cards, the shots, the
+// attracted gems, the pulse, the enemies, the generator state), then a
+// result line (with the score record's quit and completion marks when the
+// game ended); --quiet prints only the result. The game runs until its end
+// code is set or N frames (default 600) have passed; the closing of the game
+// is not run. The same date and script give the same output on every run and
+// build.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +39,7 @@
 #include "tools/playtool/opengame.h"
 #include "tools/playtool/script.h"
 #include "tools/playtool/session.h"
+#include "world/cave.h"
 #include "world/images.h"
 #include "world/records.h"
 
@@ -148,6 +153,13 @@ void HoldControls(unsigned held, unsigned& down) {
     down = held;
 }
 
+// Gem cells left in the cave.
+int GemCells() {
+    int n = 0;
+    for (int i = 0; i < CaveCells; ++i) n += map[i] == TileGem;
+    return n;
+}
+
 namespace {
 
 // The fields of a frame line, in their fixed order; `rng` comes last.
@@ -159,6 +171,10 @@ std::string FrameLine(const Game& g) {
                   g.frame, g.px, g.py, g.ox, g.oy, g.power, g.health, score, g.endcode,
                   static_cast<double>(scrx), static_cast<double>(scry), mapsize);
     std::string line = buf;
+    line += " badges ";
+    for (int s = 1; s <= 16; ++s) line += GotBadge[s] != 0 ? '1' : '0';
+    line += " particles " + std::to_string(particles.Count());
+    line += " gems " + std::to_string(GemCells());
     line += " cards " + std::to_string(splash.Count());
     if (PlayDay == 4) line += " timeleft " + std::to_string(g.timeleft);
     std::snprintf(buf, sizeof buf, " shots %zu sucks %zu pulse %d", bullets.Count(), sucks.Count(),
