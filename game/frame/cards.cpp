@@ -40,9 +40,11 @@ void DrawIconAndTitle(const lash& card, const std::string& title) {
     Blend(3);
     SetSize(1 + t / kTitleTime);
     if (card.b < 16.0f) {
-        const float grow = 32 * (t / kTitleTime);
-        const int x = static_cast<int>(static_cast<float>(card.x) - scrx - grow);
-        const int y = static_cast<int>(static_cast<float>(card.y) - scry - grow);
+        // The corner in double precision, truncated: a float sum rounds to
+        // the next whole pixel when the true value lies just below it.
+        const double grow = 32 * (static_cast<double>(t) / kTitleTime);
+        const int x = static_cast<int>(card.x - static_cast<double>(scrx) - grow);
+        const int y = static_cast<int>(card.y - static_cast<double>(scry) - grow);
         // Twice on the same pixels in light blending: double brightness.
         drawimg(BadgeIcons, x, y, static_cast<int>(card.b), 1);
         drawimg(BadgeIcons, x, y, static_cast<int>(card.b), 1);

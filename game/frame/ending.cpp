@@ -24,6 +24,8 @@ void KeepLastFrame() {
     if (ImageWidth(lastFrame) != MyScrw || ImageHeight(lastFrame) != MyScrh) {
         FreeImage(lastFrame);
         lastFrame = CreateImage(MyScrw, MyScrh, 1, DYNAMICIMAGE);
+        // Drawn about its centre, whatever the image-handle default is.
+        if (lastFrame) MidHandleImage(lastFrame);
     }
     if (lastFrame) GrabImage(lastFrame, 0, 0, 0);
 }

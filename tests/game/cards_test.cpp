@@ -3,6 +3,7 @@
 // button names in the lines, and every card text against the tables.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,38 @@ TEST_F(Cards, IconZoomsOverItsTileAndLinesDrawPlain) {
     DrawCount[1] = 0;
     Pass();
     EXPECT_EQ(Images(BadgeIcons).size(), 1u);
+}
+
+// The icon's corner is the card's corner less the camera less 32 t / 180,
+// worked in double precision and truncated toward zero: near a whole pixel
+// a float sum rounds to the wrong side.
+TEST_F(Cards, IconCornerTruncatedFromDoubleArithmetic) {
+    struct Row {
+        int age, cave;  // the card's x and y
+        float camera;   // scrx and scry
+        int corner;     // the corner's x and y handed to drawimg
+    };
+    const Row rows[] = {
+        {108, 768, 210.8f, 537},  // 537.999997: float gives 538
+        {171, 256, 109.6f, 116},  // 116.0000015: float gives 115
+        {9, 0, -116.6f, 114},     // 114.9999985
+        {36, 960, 325.6f, 627},   // 627.999994
+        {90, 640, 100.5f, 523},   // 523.5, the same either way
+    };
+    for (const Row row : rows) {
+        SCOPED_TRACE(testing::Message() << "age " << row.age << " camera " << row.camera);
+        scrx = scry = row.camera;
+        ClearList(splash);
+        AddCard(4, static_cast<float>(row.age - 1), row.cave, row.cave);
+        Pass();
+        const auto icons = Images(BadgeIcons);
+        ASSERT_EQ(icons.size(), 2u);
+        for (const auto& d : icons) {
+            // drawimg puts the centre handle half a scaled frame from the corner.
+            EXPECT_EQ(std::lround(d.x - 32 * d.sx), row.corner);
+            EXPECT_EQ(std::lround(d.y - 32 * d.sy), row.corner);
+        }
+    }
 }
 
 // Cards made with age 1 sound once at age 30: the day card in the game's

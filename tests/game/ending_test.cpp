@@ -2,6 +2,7 @@
 // banner, and the closing (name entry, completion file, score record).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -220,6 +221,41 @@ TEST_F(Ending, BannerStandsOnTheLastFrameWithItsSoundAndTwoFlips) {
         EXPECT_EQ(d[1].image, LastFrameImage());
         EXPECT_EQ(d.back().kind, DrawCall::Flip);
     }
+}
+
+// The copy of the last frame fills the window exactly, at every virtual
+// resolution, whatever the image-handle default was when it was made.
+TEST_F(Ending, BannerCopyFillsTheWindow) {
+    struct Case {
+        int w, h;
+        bool autoMid;
+    } const cases[] = {{1600, 900, false}, {1600, 900, true}, {1280, 960, false}, {1440, 900, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " automid " << c.autoMid);
+        UseVirtual(c.w, c.h);
+        FreeImage(LastFrameImage());  // made afresh under this case's default
+        AutoMidHandle(c.autoMid);
+        Game g;
+        g.endcode = EndOver;
+        EndFrame(g);
+        headless::CaptureTriangles(true);
+        headless::ClearDraws();
+        GameOverDisplay(g);
+        headless::CaptureTriangles(false);
+        const auto& t = headless::Triangles();
+        ASSERT_GE(t.size(), 6u);
+        float x0 = 1e9f, y0 = 1e9f, x1 = -1e9f, y1 = -1e9f;
+        for (size_t i = 0; i < 6; ++i) {  // the copy is the first thing drawn
+            EXPECT_EQ(t[i].texW, MyScrw);
+            x0 = std::min(x0, t[i].x), y0 = std::min(y0, t[i].y);
+            x1 = std::max(x1, t[i].x), y1 = std::max(y1, t[i].y);
+        }
+        EXPECT_NEAR(x0, 0, 1e-2);
+        EXPECT_NEAR(y0, 0, 1e-2);
+        EXPECT_NEAR(x1, MyScrw, 1e-2);
+        EXPECT_NEAR(y1, MyScrh, 1e-2);
+    }
+    AutoMidHandle(false);
 }
 
 std::string FileBytes(const std::string& path) {
