@@ -5,12 +5,14 @@
 
 #include "framework/appstate.h"
 #include "framework/log.h"
+#include "framework/storedfile.h"
 #include "framework/textutil.h"
 #include "platform/platform.h"
 
 int Options[100] = {};
 int KeyV[101] = {};
 int DriverGiven = 0;
+StoredFile SettingsFile{"Setup.ini"};
 
 void SetDefaults() {
     for (int& o : Options) o = 0;
@@ -64,8 +66,8 @@ std::string IniText() {
 int SaveIni() {
     ChangeDir("..");
     // Written beside the old file and renamed over it, so a failed write
-    // never leaves a truncated settings file.
-    if (!WriteFileAtomic("Setup.ini", IniText())) Debug("\tCould not write Setup.ini");
+    // never leaves a truncated settings file; an unreadable one is kept.
+    GuardedSave(SettingsFile, IniText());
     ChangeDir(WeekFolder());
     return 0;
 }
@@ -147,27 +149,43 @@ void ReadIniLine(const std::string& line) {
     if (key == "MUSIC") Options[13] = IniNumber(value);
 }
 
+void SettingsSettled() {
+    if (SettingsFile.read == FileRead::Unreadable) NoteRead(SettingsFile, FileRead::Unreadable, IniText());
+}
+
+void ReadIniStream(int in) {
+    do {
+        std::string line = ReadLine(in);
+        if (StreamError(in)) return;
+        ReadIniLine(line);
+    } while (!Eof(in));
+}
+
 void ReadIni(const std::string& path) {
     DriverGiven = 0;
     int type = FileType(path);
-    if (type == 0) return;
+    if (type == 0) {
+        NoteRead(SettingsFile, FileRead::Absent);
+        return;
+    }
     if (type != 1) {
         Debug("\tSetup File is not a file, using defaults");
+        NoteRead(SettingsFile, FileRead::Unreadable, IniText());
         return;
     }
     int in = ReadFile(path);
     if (in == 0) {
-        Debug("\tSetup File cannot be read, using defaults");
+        Debug("\tSetup File cannot be read, using defaults; it will not be written over");
+        NoteRead(SettingsFile, FileRead::Unreadable, IniText());
         return;
     }
     Debug("\tReading Setup File");
-    do {
-        std::string line = ReadLine(in);
-        if (StreamError(in)) {
-            Debug("\tRead error in Setup File, reading stopped");
-            break;
-        }
-        ReadIniLine(line);
-    } while (!Eof(in));
+    ReadIniStream(in);
+    if (StreamError(in)) {
+        Debug("\tRead error in Setup File, reading stopped; it will not be written over");
+        NoteRead(SettingsFile, FileRead::Unreadable, IniText());
+    } else {
+        NoteRead(SettingsFile, FileRead::Whole);
+    }
     CloseFile(in);
 }
