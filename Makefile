@@ -1,14 +1,16 @@
 # make play : install what is missing, build the game and its data folder, start it.
 # make test : the same set-up with sanitizers, then every test.
 # make bench: the benchmarks (not part of the tests).
+# make fuzz-long: each fuzzer for FUZZ_LONG_SECONDS on every core (not part of the tests).
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TESTDIR := build/test
 FUZZDIR := build/fuzz
 FUZZ_SECONDS ?= 15
+FUZZ_LONG_SECONDS ?= 480
 
-.PHONY: play test bench deps release testbuild fuzz clean
+.PHONY: play test bench deps release testbuild fuzz fuzz-long fuzz-build clean
 
 deps:
 	@./tools/deps.sh
@@ -37,9 +39,14 @@ $(FUZZDIR)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=ON -DFUZZ=ON
 
-fuzz: deps $(FUZZDIR)/build.ninja
+fuzz-build: deps $(FUZZDIR)/build.ninja
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzz_scores fuzz_setup fuzz_complete
+
+fuzz: fuzz-build
 	./tests/fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS)
+
+fuzz-long: fuzz-build
+	./tests/fuzz/run.sh $(FUZZDIR) $(FUZZ_LONG_SECONDS) $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release
