@@ -11,7 +11,7 @@
 #include "world/records.h"
 
 const char* const CompleteFile = "complete.dat";
-StoredFile CompletionFile{CompleteFile};
+StoredFile CompletionStore{CompleteFile};
 
 namespace {
 
@@ -58,12 +58,45 @@ bool DateCompleted(int d, int m, int y) {
     return g_done.dates.count({d, m, y}) != 0;
 }
 
+namespace {
+
+constexpr int kRecordBytes = 6;  // day byte, month byte, year (int32 LE)
+
+enum class Outcome { Read, Failed, Stopped };
+
+// The whole records of a stream of `size` bytes, into `read`.
+Outcome ReadRecords(int stream, int size, std::vector<lete>& read) {
+    // Only whole records count: a write cut short leaves a partial record
+    // at the end, which is dropped rather than read past the file's end.
+    const int whole = size / kRecordBytes;
+    read.reserve(static_cast<size_t>(whole));
+    for (int i = 0; i < whole; ++i) {
+        if ((i & 4095) == 4095 && StopReading()) return Outcome::Stopped;
+        if (Eof(stream)) return Outcome::Failed;  // the file shrank while it was read
+        lete r;
+        r.day = ReadByte(stream);
+        r.month = ReadByte(stream);
+        r.year = ReadInt(stream);
+        if (StreamError(stream)) return Outcome::Failed;
+        read.push_back(r);
+    }
+    return Outcome::Read;
+}
+
+}  // namespace
+
+int ReadCompleteStream(int stream, int size) {
+    std::vector<lete> read;
+    if (ReadRecords(stream, size, read) != Outcome::Read) return -1;
+    for (const lete& r : read) AddRecord(r);
+    return static_cast<int>(read.size());
+}
+
 int LoadComplete(const std::string& path) {
-    constexpr int kRecordBytes = 6;  // day byte, month byte, year (int32 LE)
     const int type = FileType(path);
-    const bool ours = path == CompletionFile.path;
+    const bool ours = path == CompletionStore.path;
     auto note = [&](FileRead how) {
-        if (ours) NoteRead(CompletionFile, how, how == FileRead::Unreadable ? CompleteBytes() : std::string());
+        if (ours) NoteRead(CompletionStore, how, how == FileRead::Unreadable ? CompleteBytes() : std::string());
     };
     if (type == 0) {
         note(FileRead::Absent);
@@ -81,35 +114,11 @@ int LoadComplete(const std::string& path) {
         note(FileRead::Unreadable);
         return 0;
     }
-    // Only whole records count: a write cut short leaves a partial record
-    // at the end, which is dropped rather than read past the file's end.
-    const int whole = size / kRecordBytes;
     std::vector<lete> read;
-    read.reserve(static_cast<size_t>(whole));
-    bool failed = false;
-    bool stopped = false;
-    for (int i = 0; i < whole; ++i) {
-        if ((i & 4095) == 4095 && StopReading()) {
-            stopped = true;
-            break;
-        }
-        if (Eof(stream)) {
-            failed = true;  // the file shrank while it was read
-            break;
-        }
-        lete r;
-        r.day = ReadByte(stream);
-        r.month = ReadByte(stream);
-        r.year = ReadInt(stream);
-        if (StreamError(stream)) {
-            failed = true;
-            break;
-        }
-        read.push_back(r);
-    }
+    const Outcome outcome = ReadRecords(stream, size, read);
     CloseFile(stream);
-    if (failed || stopped) {
-        Debug("\tCompletion file " + path + (failed ? " cannot be read" : " was not read to its end") +
+    if (outcome != Outcome::Read) {
+        Debug("\tCompletion file " + path + (outcome == Outcome::Failed ? " cannot be read" : " was not read to its end") +
               "; no completed dates; it is not written over");
         note(FileRead::Unreadable);
         return 0;
@@ -143,4 +152,4 @@ std::string CompleteBytes() {
     return bytes;
 }
 
-int SaveComplete() { return GuardedSave(CompletionFile, CompleteBytes()); }
+int SaveComplete() { return GuardedSave(CompletionStore, CompleteBytes()); }

@@ -10,7 +10,7 @@
 // The file's name.
 extern const char* const CompleteFile;
 // The file and how its last read (by that name) ended.
-extern StoredFile CompletionFile;
+extern StoredFile CompletionStore;
 
 // Appends every whole 6-byte record of the file to `complete` and returns
 // their number. A missing file leaves the list as it is; a trailing partial
@@ -18,6 +18,11 @@ extern StoredFile CompletionFile;
 // read (a folder, a read error, a terminate request part-way) adds nothing,
 // logs a line and is not written over while the list is what the read made.
 int LoadComplete(const std::string& path = CompleteFile);
+
+// The reading of LoadComplete over an open stream of `size` bytes: appends
+// the whole records and returns their number, -1 (nothing added) when the
+// read failed or was stopped.
+int ReadCompleteStream(int stream, int size);
 
 // True when `complete` holds day d of month m, year y; constant time (a set
 // kept in step with the list).

@@ -51,10 +51,7 @@ Stream* get(int h) {
     return g_streams[h].get();
 }
 
-int add(FILE* f, bool writing) {
-    auto s = std::make_unique<Stream>();
-    s->f = f;
-    s->writing = writing;
+int add(std::unique_ptr<Stream> s) {
     // Reuse a closed slot so long runs do not grow the table.
     for (size_t i = 1; i < g_streams.size(); ++i) {
         if (!g_streams[i]) {
@@ -64,6 +61,13 @@ int add(FILE* f, bool writing) {
     }
     g_streams.push_back(std::move(s));
     return (int)g_streams.size() - 1;
+}
+
+int add(FILE* f, bool writing) {
+    auto s = std::make_unique<Stream>();
+    s->f = f;
+    s->writing = writing;
+    return add(std::move(s));
 }
 
 // One byte of a read stream, EOF at its end or on a read error (which marks
@@ -113,12 +117,11 @@ int ReadBytes(const std::string& bytes) {
     // fmemopen refuses an empty buffer: an empty stream reads one byte
     // that is never reached.
     s->bytes = bytes.empty() ? std::string(1, '\0') : bytes;
-    FILE* f = fmemopen(s->bytes.data(), s->bytes.size(), "rb");
-    if (!f) return 0;
-    if (bytes.empty()) std::fgetc(f);
-    const int h = add(f, false);
-    g_streams[h]->bytes = std::move(s->bytes);
-    return h;
+    // The stream reads the buffer in place: it stays with the stream.
+    s->f = fmemopen(s->bytes.data(), s->bytes.size(), "rb");
+    if (!s->f) return 0;
+    if (bytes.empty()) std::fgetc(s->f);
+    return add(std::move(s));
 }
 
 int WriteFile(const std::string& path) {

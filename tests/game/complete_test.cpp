@@ -137,4 +137,49 @@ TEST_F(CompletionFile, FailedRewriteKeepsTheOldFileAndLeavesNoTemporary) {
     EXPECT_EQ(DirEntries(dir_), std::vector<std::string>{CompleteFile});
 }
 
+TEST_F(CompletionFile, UnreadableFileIsKeptOrMovedAside) {
+    const std::string original("\x07\x03\xDA\x07\x00\x00\x08\x04\xDB\x07\x00\x00", 12);
+    WriteBytes(original);
+    headless::FailReads(CompleteFile, 8);  // a read error in the second record
+    EXPECT_EQ(LoadComplete(), 0);
+    EXPECT_TRUE(complete.Empty());
+    EXPECT_EQ(SaveComplete(), 1);  // nothing new: the file stays as it is
+    EXPECT_EQ(DirEntries(dir_), std::vector<std::string>{CompleteFile});
+    headless::ClearReadFailures();
+    EXPECT_EQ(FileBytes(), original);
+    // A completion of this run is saved, after the old file went aside.
+    MyD = 1;
+    MyM = 2;
+    MyY = 2027;
+    RecordCompletion();
+    ASSERT_EQ(SaveComplete(), 1);
+    EXPECT_EQ(FileBytes(), std::string("\x01\x02\xEB\x07\x00\x00", 6));
+    const int s = ReadFile(std::string(CompleteFile) + ".unreadable");
+    std::string aside;
+    while (!Eof(s)) aside += static_cast<char>(ReadByte(s));
+    CloseFile(s);
+    EXPECT_EQ(aside, original);
+}
+
+TEST_F(CompletionFile, TheCalendarQuestionFollowsTheList) {
+    WriteBytes(std::string("\x07\x03\xDA\x07\x00\x00", 6));
+    LoadComplete();
+    EXPECT_TRUE(DateCompleted(7, 3, 2010));
+    EXPECT_FALSE(DateCompleted(8, 3, 2010));
+    MyD = 8;
+    MyM = 3;
+    MyY = 2010;
+    RecordCompletion();
+    EXPECT_TRUE(DateCompleted(8, 3, 2010));
+    Add(9, 3, 2010);  // added by hand, past the reader
+    EXPECT_TRUE(DateCompleted(9, 3, 2010));
+    complete.Remove(complete.First().get());
+    EXPECT_FALSE(DateCompleted(7, 3, 2010));
+    ClearList(complete);
+    EXPECT_FALSE(DateCompleted(8, 3, 2010));
+    Add(256 + 7, 3, 2010);  // a day beyond a byte is its own day
+    EXPECT_FALSE(DateCompleted(7, 3, 2010));
+    EXPECT_TRUE(DateCompleted(256 + 7, 3, 2010));
+}
+
 }  // namespace
