@@ -12,7 +12,7 @@
 int Options[100] = {};
 int KeyV[101] = {};
 int DriverGiven = 0;
-StoredFile SettingsFile{"Setup.ini"};
+StoredFile SettingsStore{"Setup.ini"};
 
 void SetDefaults() {
     for (int& o : Options) o = 0;
@@ -67,7 +67,7 @@ int SaveIni() {
     ChangeDir("..");
     // Written beside the old file and renamed over it, so a failed write
     // never leaves a truncated settings file; an unreadable one is kept.
-    GuardedSave(SettingsFile, IniText());
+    GuardedSave(SettingsStore, IniText());
     ChangeDir(WeekFolder());
     return 0;
 }
@@ -150,7 +150,7 @@ void ReadIniLine(const std::string& line) {
 }
 
 void SettingsSettled() {
-    if (SettingsFile.read == FileRead::Unreadable) NoteRead(SettingsFile, FileRead::Unreadable, IniText());
+    if (SettingsStore.read == FileRead::Unreadable) NoteRead(SettingsStore, FileRead::Unreadable, IniText());
 }
 
 void ReadIniStream(int in) {
@@ -165,27 +165,27 @@ void ReadIni(const std::string& path) {
     DriverGiven = 0;
     int type = FileType(path);
     if (type == 0) {
-        NoteRead(SettingsFile, FileRead::Absent);
+        NoteRead(SettingsStore, FileRead::Absent);
         return;
     }
     if (type != 1) {
         Debug("\tSetup File is not a file, using defaults");
-        NoteRead(SettingsFile, FileRead::Unreadable, IniText());
+        NoteRead(SettingsStore, FileRead::Unreadable, IniText());
         return;
     }
     int in = ReadFile(path);
     if (in == 0) {
         Debug("\tSetup File cannot be read, using defaults; it will not be written over");
-        NoteRead(SettingsFile, FileRead::Unreadable, IniText());
+        NoteRead(SettingsStore, FileRead::Unreadable, IniText());
         return;
     }
     Debug("\tReading Setup File");
     ReadIniStream(in);
     if (StreamError(in)) {
         Debug("\tRead error in Setup File, reading stopped; it will not be written over");
-        NoteRead(SettingsFile, FileRead::Unreadable, IniText());
+        NoteRead(SettingsStore, FileRead::Unreadable, IniText());
     } else {
-        NoteRead(SettingsFile, FileRead::Whole);
+        NoteRead(SettingsStore, FileRead::Whole);
     }
     CloseFile(in);
 }

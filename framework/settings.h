@@ -17,7 +17,7 @@ extern int KeyV[101];
 extern int DriverGiven;
 // "Setup.ini" and how its last read ended (SaveIni keeps an unreadable one
 // while the settings are those the start made).
-extern StoredFile SettingsFile;
+extern StoredFile SettingsStore;
 
 // Zeroes both tables and writes the defaults (arrows, Z X C V, 800 x 600,
 // window, volumes 50).
@@ -34,7 +34,7 @@ int SaveIni();
 std::string IniText();
 
 // Reads "path" (default "Setup.ini" in the working folder, the data folder)
-// over the current tables and sets DriverGiven and SettingsFile.read. A
+// over the current tables and sets DriverGiven and SettingsStore.read. A
 // missing file changes nothing; a file that cannot be read logs a line and
 // keeps what was read.
 void ReadIni(const std::string& path = "Setup.ini");

@@ -13,7 +13,7 @@
 
 TList<Scores> Highscores;
 std::shared_ptr<Scores> High;
-StoredFile ScoresFile{"scores.dat"};
+StoredFile ScoresStore{"scores.dat"};
 
 int Scores::Compare(const Scores* other) const {
     if (!other) return 1;
@@ -163,13 +163,13 @@ int ReadScoreStream(int stream, ScoreRead* how) {
 
 int LoadScores() {
     if (FileType("scores.dat") != 1) {
-        NoteRead(ScoresFile, FileRead::Absent);
+        NoteRead(ScoresStore, FileRead::Absent);
         return 0;
     }
     int stream = ReadFile("scores.dat");
     if (stream == 0) {
         Debug("\tscores.dat could not be opened; the score table is kept and the file is not written over");
-        NoteRead(ScoresFile, FileRead::Unreadable, ContentNow());
+        NoteRead(ScoresStore, FileRead::Unreadable, ContentNow());
         return 0;
     }
     ScoreRead how;
@@ -178,13 +178,13 @@ int LoadScores() {
     if (how.failed || how.stopped) {
         Debug(std::string("\tscores.dat: ") + (how.failed ? "a read error" : "a terminate request") + " after " +
               Str(records) + " records; the file is not written over");
-        NoteRead(ScoresFile, FileRead::Unreadable, ContentNow());
+        NoteRead(ScoresStore, FileRead::Unreadable, ContentNow());
     } else if (how.unreadLines > 0) {
         Debug("\tscores.dat has " + Str(how.unreadLines) + " lines that could not be read; the original is kept" +
               " beside it at the next save");
-        NoteRead(ScoresFile, FileRead::Damaged);
+        NoteRead(ScoresStore, FileRead::Damaged);
     } else {
-        NoteRead(ScoresFile, FileRead::Whole);
+        NoteRead(ScoresStore, FileRead::Whole);
     }
     return 0;
 }
@@ -205,7 +205,7 @@ std::string ScoreFileText() {
 }
 
 int SaveScores() {
-    GuardedSave(ScoresFile, ScoreFileText());
+    GuardedSave(ScoresStore, ScoreFileText());
     return 0;
 }
 

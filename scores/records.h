@@ -28,14 +28,14 @@ struct Scores {
 extern TList<Scores> Highscores;  // newest first between operations
 extern std::shared_ptr<Scores> High;
 // "scores.dat" and how its last read ended.
-extern StoredFile ScoresFile;
+extern StoredFile ScoresStore;
 
 // Stable sort into table order: newest first, equal stamps keep their order.
 void SortScores();
 
 // Replaces the table with the records of "scores.dat" when it is a regular
 // file that can be opened; otherwise changes nothing. MyName becomes the
-// name of the file's first record line. Notes in ScoresFile whether the file
+// name of the file's first record line. Notes in ScoresStore whether the file
 // was read whole, had lines it could not read, or could not be read (read
 // error, terminate request during the read).
 int LoadScores();
