@@ -21,6 +21,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -200,6 +201,9 @@ void Progress(long done, long all, std::chrono::steady_clock::time_point& last) 
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The platform turns SIGTERM into a terminate request for the game's
+    // loop; the tool has no loop that asks, so it ends the usual way.
+    std::signal(SIGTERM, SIG_DFL);
     std::vector<Date> span;
     std::string png;
     const int cores = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
@@ -373,6 +377,7 @@ int main(int argc, char** argv) {
                 if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed = true;
                 std::erase(pids, gone);
             } else {
+                Progress(totals.dates, count, lastProgress);
                 usleep(2000);
             }
         }
