@@ -161,16 +161,31 @@ std::string RunDate(const Date& t, const std::string& png, bool range, int& fall
 
 // Shared between the workers: the next chunk to take, and where each
 // chunk's output landed.
+// What a run of dates came to.
+struct Tally {
+    long dates = 0;
+    int fallbackDates = 0;
+    int failedWrites = 0;
+    double slowestMs = 0;   // the slowest set-up
+    long slowestIndex = 0;  // and its date (index into the range)
+
+    void Add(const Tally& o) {
+        dates += o.dates;
+        fallbackDates += o.fallbackDates;
+        failedWrites += o.failedWrites;
+        if (o.slowestMs > slowestMs) {
+            slowestMs = o.slowestMs;
+            slowestIndex = o.slowestIndex;
+        }
+    }
+};
+
 struct ChunkSlot {
     std::atomic<int> done;  // set last, when the rest is filled in
     int worker;
     long offset;
     long length;
-    int dates;
-    int fallbackDates;
-    int failedWrites;
-    double slowestMs;   // the chunk's slowest set-up
-    long slowestIndex;  // and its date (index into the range)
+    Tally tally;
 };
 
 void Usage() {
@@ -182,14 +197,21 @@ void Usage() {
 // Dates of a range at which progress is shown on stderr, about once a second.
 constexpr long kProgressFrom = 2000;
 
-// The totals of a run.
-struct Totals {
-    long dates = 0;
-    int fallbackDates = 0;
-    int failedWrites = 0;
-    double slowestMs = 0;
-    long slowestIndex = 0;
-};
+// Date `i` of the range starting at day number `first`: its summary to
+// `out` when kept, its figures into `t`.
+template <class Keep>
+void RunOne(long first, long i, const std::string& png, bool range, Keep keep, Tally& t, FILE* out) {
+    int fb = 0;
+    double ms = 0;
+    const std::string s = RunDate(FromDayNumber(first + i), png, range, fb, ms, t.failedWrites);
+    if (ms > t.slowestMs) {
+        t.slowestMs = ms;
+        t.slowestIndex = i;
+    }
+    ++t.dates;
+    if (fb) ++t.fallbackDates;
+    if (keep(fb)) std::fputs(s.c_str(), out);
+}
 
 void Progress(long done, long all, std::chrono::steady_clock::time_point& last) {
     const auto now = std::chrono::steady_clock::now();
@@ -260,20 +282,11 @@ int main(int argc, char** argv) {
     const auto began = std::chrono::steady_clock::now();
     auto lastProgress = began;
     auto keep = [&](int fb) { return !quiet && (!fallbacksOnly || fb != 0); };
-    Totals totals;
+    Tally totals;
 
     if (!range || jobs == 1) {
         for (long i = 0; i < count; ++i) {
-            int fb = 0;
-            double ms = 0;
-            const std::string s = RunDate(FromDayNumber(firstDay + i), png, range, fb, ms, totals.failedWrites);
-            if (ms > totals.slowestMs) {
-                totals.slowestMs = ms;
-                totals.slowestIndex = i;
-            }
-            ++totals.dates;
-            if (fb) ++totals.fallbackDates;
-            if (keep(fb)) std::fputs(s.c_str(), stdout);
+            RunOne(firstDay, i, png, range, keep, totals, stdout);
             Progress(i + 1, count, lastProgress);
         }
     } else {
@@ -325,18 +338,7 @@ int main(int argc, char** argv) {
                     slot.worker = w;
                     slot.offset = std::ftell(out);
                     const long end = std::min(count, (c + 1) * kChunk);
-                    for (long i = c * kChunk; i < end; ++i) {
-                        int fb = 0;
-                        double ms = 0;
-                        const std::string s = RunDate(FromDayNumber(firstDay + i), png, true, fb, ms, slot.failedWrites);
-                        if (ms > slot.slowestMs) {
-                            slot.slowestMs = ms;
-                            slot.slowestIndex = i;
-                        }
-                        ++slot.dates;
-                        if (fb) ++slot.fallbackDates;
-                        if (keep(fb)) std::fputs(s.c_str(), out);
-                    }
+                    for (long i = c * kChunk; i < end; ++i) RunOne(firstDay, i, png, true, keep, slot.tally, out);
                     if (std::fflush(out) != 0) _exit(1);
                     slot.length = std::ftell(out) - slot.offset;
                     slot.done.store(1, std::memory_order_release);
@@ -352,13 +354,7 @@ int main(int argc, char** argv) {
         for (long c = 0; c < chunks;) {
             if (slots[c].done.load(std::memory_order_acquire)) {
                 const ChunkSlot& slot = slots[c];
-                totals.dates += slot.dates;
-                totals.fallbackDates += slot.fallbackDates;
-                totals.failedWrites += slot.failedWrites;
-                if (slot.slowestMs > totals.slowestMs) {
-                    totals.slowestMs = slot.slowestMs;
-                    totals.slowestIndex = slot.slowestIndex;
-                }
+                totals.Add(slot.tally);
                 if (slot.length > 0) {
                     buf.resize(static_cast<size_t>(slot.length));
                     FILE* in = outs[slot.worker];
