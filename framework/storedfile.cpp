@@ -44,6 +44,10 @@ void NoteRead(StoredFile& file, FileRead read, const std::string& content) {
 }
 
 int GuardedSave(StoredFile& file, const std::string& bytes) {
+    if (file.read == FileRead::NotRead && FileType(file.path) == 1) {
+        Debug("\t" + file.path + " was not read yet; it is kept as it is");
+        return 1;
+    }
     if (file.read == FileRead::Unreadable && FileType(file.path) == 1) {
         if (Fingerprint(bytes) == file.contentAtRead) {
             Debug("\t" + file.path + " could not be read; it is kept as it is");

@@ -9,6 +9,7 @@
 
 // How the last read of a stored file ended.
 enum class FileRead {
+    NotRead,     // not read yet (a terminate request during the start): a file there is kept
     Absent,      // no file: nothing to keep
     Whole,       // every byte read and understood
     Damaged,     // read to its end, but some of it could not be understood
@@ -17,7 +18,7 @@ enum class FileRead {
 
 struct StoredFile {
     std::string path;            // as the saves name it (relative to the working folder)
-    FileRead read = FileRead::Absent;
+    FileRead read = FileRead::NotRead;
     size_t contentAtRead = 0;    // fingerprint of the contents the read made
 };
 
@@ -26,6 +27,7 @@ struct StoredFile {
 void NoteRead(StoredFile& file, FileRead read, const std::string& content = std::string());
 
 // Saves `bytes` as `file` atomically, guarding what the last read left:
+// - not read: a file there stays as it is (a debug line, counts as saved);
 // - unreadable: while `bytes` is what the read made, the file stays as it
 //   is (a debug line, counts as saved); else it is first moved aside to
 //   "<path>.unreadable" (the first free of .unreadable, .unreadable2, ...);

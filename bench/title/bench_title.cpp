@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "framework/appstate.h"
+#include "framework/exitseq.h"
 #include "framework/settings.h"
+#include "game/complete.h"
 #include "game/state.h"
 #include "main/chosendate.h"
 #include "main/startup.h"
@@ -66,6 +68,9 @@ void WriteScores(const fs::path& file, long n, int d, int m, int y) {
             << DateCode(dd, mm, yy) << "|0|0\r\n" << best;
     }
 }
+
+struct Exited {};
+[[noreturn]] void ThrowExit(int) { throw Exited{}; }
 
 struct Stats {
     double median, p99, mean;
@@ -129,6 +134,30 @@ int main(int argc, char** argv) {
     if (!steady.empty())
         std::printf("  title frame after (%zu frames): median %.3f ms, p99 %.3f ms, mean %.3f ms\n", steady.size(),
                     on.median, on.p99, on.mean);
+
+    // A terminate request that is already there when the start begins: the
+    // time until the exit sequence has run (its saves included).
+    // As a fresh process: nothing read yet.
+    Highscores.Clear();
+    ClearList(complete);
+    NoteRead(ScoresStore, FileRead::NotRead);
+    NoteRead(CompletionStore, FileRead::NotRead);
+    NoteRead(SettingsStore, FileRead::NotRead);
+    headless::Reset();
+    fs::current_path(root);
+    FirstPhase();
+    StartupTables();
+    ExitProcess = ThrowExit;
+    headless::Terminate();
+    const auto t2 = Clock::now();
+    try {
+        StartupSequence();
+        RunTitleScreen();
+    } catch (const Exited&) {
+    }
+    const auto t3 = Clock::now();
+    std::printf("  terminate request during the start-up: the process would end after %.0f ms; scores.dat %.1f MB"
+                " after it\n", Ms(t2, t3), double(fs::file_size(root / "Files" / "237" / "scores.dat")) / 1e6);
     fs::current_path("/");
     fs::remove_all(root);
     return 0;

@@ -140,6 +140,10 @@ TEST_F(StartupTest, TerminateDuringAHugeCompletionFileEndsTheStartAndKeepsIt) {
     std::string bytes;
     for (int i = 0; i < 300000; ++i) bytes += std::string("\x07\x03\xDA\x07\x00\x00", 6);
     std::ofstream(dir_ + "/Files/237/complete.dat", std::ios::binary) << bytes;
+    // Scores that may not have been read when the request comes: kept too.
+    std::string scores = "5|Ann|0|100|0|0|0|0\r\n";
+    for (int k = 1; k <= 30; ++k) scores += k < 30 ? "0|" : "0\r\n";
+    std::ofstream(dir_ + "/Files/237/scores.dat", std::ios::binary) << scores;
     FirstPhase();
     StartupTables();
     headless::OnDelay([](int) {});
@@ -157,6 +161,8 @@ TEST_F(StartupTest, TerminateDuringAHugeCompletionFileEndsTheStartAndKeepsIt) {
     EXPECT_LT(complete.Count(), 300000u);
     std::ifstream in(dir_ + "/Files/237/complete.dat", std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    std::ifstream sc(dir_ + "/Files/237/scores.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sc), {}), scores);
 }
 
 TEST_F(StartupTest, LoadingWaitSleepsAndEnds) {
