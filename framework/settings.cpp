@@ -67,7 +67,7 @@ int SaveIni() {
     ChangeDir("..");
     // Written beside the old file and renamed over it, so a failed write
     // never leaves a truncated settings file; an unreadable one is kept.
-    GuardedSave(SettingsStore, IniText());
+    GuardedSave(SettingsStore, IniText);
     ChangeDir(WeekFolder());
     return 0;
 }

@@ -43,11 +43,12 @@ void NoteRead(StoredFile& file, FileRead read, const std::string& content) {
     file.contentAtRead = read == FileRead::Unreadable ? Fingerprint(content) : 0;
 }
 
-int GuardedSave(StoredFile& file, const std::string& bytes) {
+int GuardedSave(StoredFile& file, const std::function<std::string()>& make) {
     if (file.read == FileRead::NotRead && FileType(file.path) == 1) {
-        Debug("\t" + file.path + " was not read yet; it is kept as it is");
+        Debug("\t" + file.path + " was not read to its end; it is kept as it is");
         return 1;
     }
+    const std::string bytes = make();
     if (file.read == FileRead::Unreadable && FileType(file.path) == 1) {
         if (Fingerprint(bytes) == file.contentAtRead) {
             Debug("\t" + file.path + " could not be read; it is kept as it is");

@@ -5,11 +5,12 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 
 // How the last read of a stored file ended.
 enum class FileRead {
-    NotRead,     // not read yet (a terminate request during the start): a file there is kept
+    NotRead,     // not read yet, or not to its end for a terminate request: a file there is kept
     Absent,      // no file: nothing to keep
     Whole,       // every byte read and understood
     Damaged,     // read to its end, but some of it could not be understood
@@ -26,7 +27,8 @@ struct StoredFile {
 // would write (only needed for an unreadable file, to see later changes).
 void NoteRead(StoredFile& file, FileRead read, const std::string& content = std::string());
 
-// Saves `bytes` as `file` atomically, guarding what the last read left:
+// Saves what `bytes` makes as `file` atomically (made only when it is to be
+// written or compared), guarding what the last read left:
 // - not read: a file there stays as it is (a debug line, counts as saved);
 // - unreadable: while `bytes` is what the read made, the file stays as it
 //   is (a debug line, counts as saved); else it is first moved aside to
@@ -34,14 +36,14 @@ void NoteRead(StoredFile& file, FileRead read, const std::string& content = std:
 // - damaged: before the first save the original is kept beside it as
 //   "<path>.damaged" (likewise numbered).
 // A failed save posts a comment and a debug line. 1 when saved or kept.
-int GuardedSave(StoredFile& file, const std::string& bytes);
+int GuardedSave(StoredFile& file, const std::function<std::string()>& bytes);
 
 // Saves that failed during this run.
 int SaveFailures();
 
 // For the loops of long reads: takes in the system's events at most every
 // 50 ms and is true once a terminate request came, so a start-up reading a
-// huge file still answers it at once. The read then counts as unreadable.
+// huge file still answers it at once. The read then counts as not made.
 bool StopReading();
 
 // Fingerprint of a file's contents.

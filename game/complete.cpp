@@ -120,7 +120,7 @@ int LoadComplete(const std::string& path) {
     if (outcome != Outcome::Read) {
         Debug("\tCompletion file " + path + (outcome == Outcome::Failed ? " cannot be read" : " was not read to its end") +
               "; no completed dates; it is not written over");
-        note(FileRead::Unreadable);
+        note(outcome == Outcome::Failed ? FileRead::Unreadable : FileRead::NotRead);
         return 0;
     }
     if (size % kRecordBytes != 0) {
@@ -152,4 +152,4 @@ std::string CompleteBytes() {
     return bytes;
 }
 
-int SaveComplete() { return GuardedSave(CompletionStore, CompleteBytes()); }
+int SaveComplete() { return GuardedSave(CompletionStore, CompleteBytes); }

@@ -155,8 +155,9 @@ int ReadScoreStream(int stream, ScoreRead* how) {
         ++records;
     } while (!Eof(stream) && !StreamError(stream));
     result.failed = StreamError(stream) != 0;
-    // One stable sort gives the same order as sorting after every line.
-    SortScores();
+    // One stable sort gives the same order as sorting after every line. A
+    // read stopped for a terminate request is not used: no time spent.
+    if (!result.stopped) SortScores();
     if (how) *how = result;
     return records;
 }
@@ -175,9 +176,11 @@ int LoadScores() {
     ScoreRead how;
     const int records = ReadScoreStream(stream, &how);
     CloseFile(stream);
-    if (how.failed || how.stopped) {
-        Debug(std::string("\tscores.dat: ") + (how.failed ? "a read error" : "a terminate request") + " after " +
-              Str(records) + " records; the file is not written over");
+    if (how.stopped) {
+        Debug("\tscores.dat: a terminate request after " + Str(records) + " records; the file is not written over");
+        NoteRead(ScoresStore, FileRead::NotRead);
+    } else if (how.failed) {
+        Debug("\tscores.dat: a read error after " + Str(records) + " records; the file is not written over");
         NoteRead(ScoresStore, FileRead::Unreadable, ContentNow());
     } else if (how.unreadLines > 0) {
         Debug("\tscores.dat has " + Str(how.unreadLines) + " lines that could not be read; the original is kept" +
@@ -205,7 +208,7 @@ std::string ScoreFileText() {
 }
 
 int SaveScores() {
-    GuardedSave(ScoresStore, ScoreFileText());
+    GuardedSave(ScoresStore, ScoreFileText);
     return 0;
 }
 

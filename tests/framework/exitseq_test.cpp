@@ -250,7 +250,7 @@ TEST_F(ExitSeqTest, ClosingScreenLayout) {
 int FailSaveScores() {
     ++g_scoresSaved;
     static StoredFile unreachable{"no such folder/scores.dat"};
-    return GuardedSave(unreachable, "x");
+    return GuardedSave(unreachable, [] { return std::string("x"); });
 }
 
 TEST_F(ExitSeqTest, StatusTellsWhetherSettingsAndScoresWereSaved) {

@@ -272,7 +272,7 @@ TEST_F(ScoreFile, TerminateDuringAHugeReadStopsItAndKeepsTheFile) {
     headless::Terminate();
     LoadScores();
     EXPECT_LT(Highscores.Count(), 20000u);
-    EXPECT_EQ(ScoresStore.read, FileRead::Unreadable);
+    EXPECT_EQ(ScoresStore.read, FileRead::NotRead);
     SaveScores();
     EXPECT_EQ(ReadRaw(), file);
 }
