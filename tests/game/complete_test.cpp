@@ -39,9 +39,9 @@ protected:
         comp->year = y;
         ListAddLast(complete, comp);
     }
-    static std::string FileBytes() {
+    static std::string FileBytes(const std::string& name = CompleteFile) {
         std::string bytes;
-        const int s = ReadFile(CompleteFile);
+        const int s = ReadFile(name);
         if (s == 0) return bytes;
         while (!Eof(s)) bytes += static_cast<char>(ReadByte(s));
         CloseFile(s);
@@ -154,11 +154,7 @@ TEST_F(CompletionFile, UnreadableFileIsKeptOrMovedAside) {
     RecordCompletion();
     ASSERT_EQ(SaveComplete(), 1);
     EXPECT_EQ(FileBytes(), std::string("\x01\x02\xEB\x07\x00\x00", 6));
-    const int s = ReadFile(std::string(CompleteFile) + ".unreadable");
-    std::string aside;
-    while (!Eof(s)) aside += static_cast<char>(ReadByte(s));
-    CloseFile(s);
-    EXPECT_EQ(aside, original);
+    EXPECT_EQ(FileBytes(std::string(CompleteFile) + ".unreadable"), original);
 }
 
 TEST_F(CompletionFile, TheCalendarQuestionFollowsTheList) {
