@@ -28,7 +28,9 @@ for name in scores setup complete; do
     echo "fuzz_$name FAILED"
     status=1
   else
+    # One process prints its totals; forked workers only their progress lines.
     runs=$(grep -Eo "^stat::number_of_executed_units: *[0-9]+" "$corpus.log" | grep -Eo "[0-9]+$" | tail -n 1 || true)
+    [ -n "$runs" ] || runs=$(grep -Eo "^#[0-9]+: cov" "$corpus.log" | grep -Eo "[0-9]+" | tail -n 1 || true)
     [ -n "$runs" ] && echo "fuzz_$name: $runs runs, $((runs / seconds)) a second"
   fi
 done
