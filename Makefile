@@ -2,14 +2,16 @@
 # make test : the same set-up with sanitizers, then every test.
 # make bench: the benchmarks (not part of the tests).
 # make soak : an hour of random play under the sanitizers (SOAK_SECONDS, SOAK_SEED).
+# make fuzz-long: each fuzzer for FUZZ_LONG_SECONDS on every core (not part of the tests).
 
 JOBS ?= $(shell nproc)
 RELEASE := build/release
 TESTDIR := build/test
 FUZZDIR := build/fuzz
 FUZZ_SECONDS ?= 15
+FUZZ_LONG_SECONDS ?= 480
 
-.PHONY: play test bench soak deps release testbuild fuzz clean
+.PHONY: play test bench soak deps release testbuild fuzz fuzz-long fuzz-build clean
 
 deps:
 	@./tools/deps.sh
@@ -38,14 +40,19 @@ $(FUZZDIR)/build.ninja: CMakeLists.txt
 	cmake -S . -B $(FUZZDIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 	  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DSANITIZE=ON -DFUZZ=ON
 
-fuzz: deps $(FUZZDIR)/build.ninja
+fuzz-build: deps $(FUZZDIR)/build.ninja
 	cmake --build $(FUZZDIR) -j $(JOBS) --target fuzz_scores fuzz_setup fuzz_complete
+
+fuzz: fuzz-build
 	./tests/fuzz/run.sh $(FUZZDIR) $(FUZZ_SECONDS)
 
 SOAK_SECONDS ?= 3600
 SOAK_SEED ?= $(shell date +%s)
 soak: testbuild
 	cd $(TESTDIR) && ./playtool --monkey $(SOAK_SEED) --seconds $(SOAK_SECONDS)
+
+fuzz-long: fuzz-build
+	./tests/fuzz/run.sh $(FUZZDIR) $(FUZZ_LONG_SECONDS) $(JOBS)
 
 bench: deps
 	cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release

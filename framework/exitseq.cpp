@@ -13,6 +13,7 @@
 #include "framework/keycodes.h"
 #include "framework/log.h"
 #include "framework/settings.h"
+#include "framework/storedfile.h"
 #include "platform/platform.h"
 
 namespace {
@@ -110,8 +111,13 @@ int SaveScreenshot() {
 
 void Finish() {
     ShowMouse();
+    const int failedBefore = SaveFailures();
     SaveIni();
     hook::SaveScores();
+    // Status 1 tells whoever started the game that the player's data could
+    // not be saved.
+    const int status = SaveFailures() > failedBefore ? 1 : 0;
+    if (status) Debug("Settings or scores could not be saved");
     Debug("Closing Up");
     Debug("");
     Debug("Bye!");
@@ -159,7 +165,7 @@ void Finish() {
 
     EndGraphics();
     CloseDebugLog();
-    ExitProcess(0);
+    ExitProcess(status);
     // ExitProcess must not come back; make sure the process ends regardless.
-    std::_Exit(0);
+    std::_Exit(status);
 }

@@ -13,7 +13,8 @@ std::string ScreenshotName(const std::string& date, const std::string& time, int
 // parent of the working week folder); posts a comment with the outcome.
 int SaveScreenshot();
 
-// Ends the process; Finish calls it with status 0. Tests replace it with a
+// Ends the process; Finish calls it with status 0, or 1 when the settings
+// or scores could not be saved. Tests replace it with a
 // function that throws so that the call stack unwinds. It must not return.
 extern void (*ExitProcess)(int status);
 // Saves the settings and scores, closes the display, shows the closing screen

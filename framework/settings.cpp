@@ -7,12 +7,14 @@
 #include "framework/controls.h"
 #include "framework/keycodes.h"
 #include "framework/log.h"
+#include "framework/storedfile.h"
 #include "framework/textutil.h"
 #include "platform/platform.h"
 
 int Options[100] = {};
 int KeyV[101] = {};
 int DriverGiven = 0;
+StoredFile SettingsStore{"Setup.ini"};
 
 void SetDefaults() {
     for (int& o : Options) o = 0;
@@ -70,8 +72,8 @@ std::string IniText() {
 int SaveIni() {
     ChangeDir("..");
     // Written beside the old file and renamed over it, so a failed write
-    // never leaves a truncated settings file.
-    if (!WriteFileAtomic("Setup.ini", IniText())) Debug("\tCould not write Setup.ini");
+    // never leaves a truncated settings file; an unreadable one is kept.
+    GuardedSave(SettingsStore, IniText);
     ChangeDir(WeekFolder());
     return 0;
 }
@@ -153,27 +155,43 @@ void ReadIniLine(const std::string& line) {
     if (key == "MUSIC") Options[OptMusic] = IniNumber(value);
 }
 
+void SettingsSettled() {
+    if (SettingsStore.read == FileRead::Unreadable) NoteRead(SettingsStore, FileRead::Unreadable, IniText());
+}
+
+void ReadIniStream(int in) {
+    do {
+        std::string line = ReadLine(in);
+        if (StreamError(in)) return;
+        ReadIniLine(line);
+    } while (!Eof(in));
+}
+
 void ReadIni(const std::string& path) {
     DriverGiven = 0;
     int type = FileType(path);
-    if (type == 0) return;
+    if (type == 0) {
+        NoteRead(SettingsStore, FileRead::Absent);
+        return;
+    }
     if (type != 1) {
         Debug("\tSetup File is not a file, using defaults");
+        NoteRead(SettingsStore, FileRead::Unreadable, IniText());
         return;
     }
     int in = ReadFile(path);
     if (in == 0) {
-        Debug("\tSetup File cannot be read, using defaults");
+        Debug("\tSetup File cannot be read, using defaults; it will not be written over");
+        NoteRead(SettingsStore, FileRead::Unreadable, IniText());
         return;
     }
     Debug("\tReading Setup File");
-    do {
-        std::string line = ReadLine(in);
-        if (StreamError(in)) {
-            Debug("\tRead error in Setup File, reading stopped");
-            break;
-        }
-        ReadIniLine(line);
-    } while (!Eof(in));
+    ReadIniStream(in);
+    if (StreamError(in)) {
+        Debug("\tRead error in Setup File, reading stopped; it will not be written over");
+        NoteRead(SettingsStore, FileRead::Unreadable, IniText());
+    } else {
+        NoteRead(SettingsStore, FileRead::Whole);
+    }
     CloseFile(in);
 }

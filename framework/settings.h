@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "framework/storedfile.h"
+
 // Slots of the settings table Options; the other slots are unused and 0.
 enum OptionSlot : int {
     OptFullscreen = 1,   // 1 full screen, 0 window
@@ -29,6 +31,9 @@ extern int KeyV[101];
 std::string ChosenAudioDriver();
 // Set by ReadIni when the file held an "AUDIODRIVER" line.
 extern int DriverGiven;
+// "Setup.ini" and how its last read ended (SaveIni keeps an unreadable one
+// while the settings are those the start made).
+extern StoredFile SettingsStore;
 
 // Zeroes both tables and writes the defaults (arrows, Z X C V, 800 x 600,
 // window, volumes 50).
@@ -36,16 +41,26 @@ void SetDefaults();
 
 // Writes "Setup.ini" into the data folder (the parent of the week folder,
 // which is the working folder) through a temporary file, and returns to the
-// week folder. Returns 0.
+// week folder. A file that could not be read stays until the settings
+// change (then it is moved aside first). Returns 0; a failure shows in
+// SaveFailures().
 int SaveIni();
 
 // The exact bytes SaveIni writes for the current tables and AuxDrivers.
 std::string IniText();
 
 // Reads "path" (default "Setup.ini" in the working folder, the data folder)
-// over the current tables and sets DriverGiven. A missing file changes
-// nothing; a file that cannot be read logs a line and keeps what was read.
+// over the current tables and sets DriverGiven and SettingsStore.read. A
+// missing file changes nothing; a file that cannot be read logs a line and
+// keeps what was read.
 void ReadIni(const std::string& path = "Setup.ini");
+// The lines of an open stream, up to its end or a read error.
+void ReadIniStream(int stream);
+
+// The settings the start settled on (audio driver, display size, engine
+// test) count as those read: an unreadable file stays until the player
+// changes one of them.
+void SettingsSettled();
 
 // Handles one line of the settings file (key = value).
 void ReadIniLine(const std::string& line);

@@ -6,6 +6,7 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "game/badges.h"
+#include "game/complete.h"
 #include "game/state.h"
 #include "main/chosendate.h"
 #include "main/title.h"
@@ -29,13 +30,7 @@ CellFill CalendarCellFill(bool selected, bool future, bool completed) {
     return f;
 }
 
-int IsCompleted(int d, int m, int y) {
-    int found = 0;
-    complete.ForEach([&](const std::shared_ptr<lete>& r) {
-        if (r->day == d && r->month == m && r->year == y) found = 1;
-    });
-    return found;
-}
+int IsCompleted(int d, int m, int y) { return DateCompleted(d, m, y) ? 1 : 0; }
 
 void DrawMonthHeader(const TitleState& s) {
     SetImageFont(Font[8]);

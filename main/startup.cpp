@@ -21,7 +21,13 @@
 
 namespace {
 const std::string kRuler(28, '-');
+
+// A save killed part-way leaves its temporary file; the stored file itself
+// is whole (the temporary is renamed over it only when complete).
+void RemoveTemps(const std::string& file) {
+    if (RemoveStaleTemps(file) > 0) Debug("\tRemoved the temporary file of an unfinished save of " + file);
 }
+}  // namespace
 
 void FirstPhase() {
     CreateFirstPhaseTables();
@@ -59,6 +65,7 @@ void StartupSequence() {
     Debug(kRuler);
     Debug("");
     Debug("Loading");
+    RemoveTemps("Setup.ini");
     AuxDrivers = AudioDrivers();
     DriverGiven = 0;
     ReadIni("Setup.ini");
@@ -70,9 +77,12 @@ void StartupSequence() {
     Debug("Grabbing Previous Scores");
     Debug("");
     ChangeDir(WeekFolder());
+    RemoveTemps("scores.dat");
+    RemoveTemps(CompleteFile);
     ConnectHooks();
     const int deadline = MMillisecs() + 2500;
     ChangeRes();
+    SettingsSettled();
     DebugMode = 0;
     MouseInput = 0;
     AvailablePlayers = 4;

@@ -2,14 +2,20 @@
 // to open is handle 0; every operation on it is a harmless no-op.
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/platform.h"
+#ifdef PLATFORM_HEADLESS
+#include "platform/headless.h"
+#endif
 
 namespace {
 
@@ -17,7 +23,26 @@ struct Stream {
     FILE* f = nullptr;
     bool writing = false;
     bool error = false;
+    std::string bytes;   // the buffer of a stream over memory
+    long failAt = -1;    // test hook: the read fails from this byte on
 };
+
+#ifdef PLATFORM_HEADLESS
+// Injected read failures (tests run as root, where permissions do not stop
+// a read): a path that cannot be opened, or whose reads fail after a count
+// of bytes.
+struct ReadFault {
+    std::string path;
+    long bytes;
+};
+std::vector<ReadFault> g_faults;
+
+const ReadFault* FaultOf(const std::string& path) {
+    for (const ReadFault& f : g_faults)
+        if (f.path == path) return &f;
+    return nullptr;
+}
+#endif
 
 std::vector<std::unique_ptr<Stream>> g_streams(1);  // slot 0 stays empty
 
@@ -26,10 +51,7 @@ Stream* get(int h) {
     return g_streams[h].get();
 }
 
-int add(FILE* f, bool writing) {
-    auto s = std::make_unique<Stream>();
-    s->f = f;
-    s->writing = writing;
+int add(std::unique_ptr<Stream> s) {
     // Reuse a closed slot so long runs do not grow the table.
     for (size_t i = 1; i < g_streams.size(); ++i) {
         if (!g_streams[i]) {
@@ -39,6 +61,25 @@ int add(FILE* f, bool writing) {
     }
     g_streams.push_back(std::move(s));
     return (int)g_streams.size() - 1;
+}
+
+int add(FILE* f, bool writing) {
+    auto s = std::make_unique<Stream>();
+    s->f = f;
+    s->writing = writing;
+    return add(std::move(s));
+}
+
+// One byte of a read stream, EOF at its end or on a read error (which marks
+// the stream).
+int Getc(Stream* s) {
+    if (s->failAt >= 0 && std::ftell(s->f) >= s->failAt) {
+        s->error = true;
+        return EOF;
+    }
+    int c = std::fgetc(s->f);
+    if (c == EOF && std::ferror(s->f)) s->error = true;
+    return c;
 }
 
 bool put(Stream* s, const void* data, size_t n) {
@@ -54,8 +95,33 @@ bool put(Stream* s, const void* data, size_t n) {
 
 int ReadFile(const std::string& path) {
     if (FileType(path) != 1) return 0;
+    long failAt = -1;
+#ifdef PLATFORM_HEADLESS
+    if (const ReadFault* fault = FaultOf(path)) {
+        if (fault->bytes < 0) {
+            errno = EACCES;
+            return 0;
+        }
+        failAt = fault->bytes;
+    }
+#endif
     FILE* f = std::fopen(path.c_str(), "rb");
-    return f ? add(f, false) : 0;
+    if (!f) return 0;
+    const int h = add(f, false);
+    g_streams[h]->failAt = failAt;
+    return h;
+}
+
+int ReadBytes(const std::string& bytes) {
+    auto s = std::make_unique<Stream>();
+    // fmemopen refuses an empty buffer: an empty stream reads one byte
+    // that is never reached.
+    s->bytes = bytes.empty() ? std::string(1, '\0') : bytes;
+    // The stream reads the buffer in place: it stays with the stream.
+    s->f = fmemopen(s->bytes.data(), s->bytes.size(), "rb");
+    if (!s->f) return 0;
+    if (bytes.empty()) std::fgetc(s->f);
+    return add(std::move(s));
 }
 
 int WriteFile(const std::string& path) {
@@ -90,7 +156,7 @@ int Eof(int stream) {
     Stream* s = get(stream);
     if (!s) return 1;
     if (s->writing) return 0;
-    int c = std::fgetc(s->f);
+    int c = Getc(s);
     if (c == EOF) return 1;
     std::ungetc(c, s->f);
     return 0;
@@ -106,7 +172,7 @@ std::string ReadLine(int stream) {
     Stream* s = get(stream);
     if (!s || s->writing) return line;
     for (;;) {
-        int c = std::fgetc(s->f);
+        int c = Getc(s);
         if (c == EOF || c == '\n' || c == 0) break;
         if (c == '\r') continue;
         line.push_back((char)c);
@@ -123,7 +189,7 @@ int WriteLine(int stream, const std::string& line) {
 int ReadByte(int stream) {
     Stream* s = get(stream);
     if (!s || s->writing) return 0;
-    int c = std::fgetc(s->f);
+    int c = Getc(s);
     if (c == EOF) {
         s->error = true;
         return 0;
@@ -140,9 +206,13 @@ int ReadInt(int stream) {
     Stream* s = get(stream);
     if (!s || s->writing) return 0;
     unsigned char b[4];
-    if (std::fread(b, 1, 4, s->f) != 4) {
-        s->error = true;
-        return 0;
+    for (unsigned char& byte : b) {
+        const int c = Getc(s);
+        if (c == EOF) {
+            s->error = true;
+            return 0;
+        }
+        byte = (unsigned char)c;
     }
     uint32_t v = (uint32_t)b[0] | ((uint32_t)b[1] << 8) | ((uint32_t)b[2] << 16) | ((uint32_t)b[3] << 24);
     return (int)v;
@@ -204,16 +274,115 @@ std::string CurrentDir() {
     }
 }
 
+std::string TempFileName(const std::string& path) { return path + ".tmp"; }
+
+namespace {
+
+// The folder of `path`, for syncing its entries.
+std::string FolderOf(const std::string& path) {
+    const size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// Makes a rename or link in the folder of `path` survive a power cut.
+bool SyncFolder(const std::string& path) {
+    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
+    ::close(fd);
+    return ok;
+}
+
+// Writes all of `bytes` to a new file `tmp` and syncs it.
+bool WriteSynced(const std::string& tmp, const char* data, size_t size) {
+    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) return false;
+    bool ok = true;
+    while (ok && size > 0) {
+        const ssize_t n = ::write(fd, data, size);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) ok = false;
+        else {
+            data += n;
+            size -= static_cast<size_t>(n);
+        }
+    }
+    if (ok && ::fsync(fd) != 0) ok = false;
+    if (::close(fd) != 0) ok = false;
+    return ok;
+}
+
+}  // namespace
+
 int WriteFileAtomic(const std::string& path, const std::string& bytes) {
     if (path.empty() || FileType(path) == 2) return 0;
-    std::string tmp = path + ".tmp" + std::to_string((long)::getpid());
-    FILE* f = std::fopen(tmp.c_str(), "wb");
-    if (!f) return 0;
-    bool ok = bytes.empty() || std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-    if (std::fflush(f) != 0) ok = false;
-    if (ok && ::fsync(::fileno(f)) != 0) ok = false;
-    if (std::fclose(f) != 0) ok = false;
-    if (ok && std::rename(tmp.c_str(), path.c_str()) == 0) return 1;
+    const std::string tmp = TempFileName(path);
+    if (WriteSynced(tmp, bytes.data(), bytes.size()) && std::rename(tmp.c_str(), path.c_str()) == 0) {
+        SyncFolder(path);
+        return 1;
+    }
     ::unlink(tmp.c_str());
     return 0;
 }
+
+int RemoveStaleTemps(const std::string& path) {
+    if (path.empty()) return 0;
+    int removed = 0;
+    const std::string tmp = TempFileName(path);
+    if (FileType(tmp) == 1 && ::unlink(tmp.c_str()) == 0) ++removed;
+    // Earlier versions named the temporary by the process number.
+    const std::string folder = FolderOf(path);
+    const size_t slash = path.find_last_of('/');
+    const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp";
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return removed;
+    while (const dirent* e = ::readdir(dir)) {
+        const std::string name = e->d_name;
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        if (name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
+        const std::string full = slash == std::string::npos ? name : folder + "/" + name;
+        if (FileType(full) == 1 && ::unlink(full.c_str()) == 0) ++removed;
+    }
+    ::closedir(dir);
+    return removed;
+}
+
+int KeepCopy(const std::string& path, const std::string& copy) {
+    if (FileType(path) != 1 || FileType(copy) != 0) return 0;
+    // A second name for the same bytes costs nothing; a later atomic write
+    // replaces only the first name.
+    if (::link(path.c_str(), copy.c_str()) == 0) {
+        SyncFolder(copy);
+        return 1;
+    }
+    // Where links are not possible the bytes are copied, through a
+    // temporary file as every write.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return 0;
+    std::string bytes;
+    char buf[65536];
+    ssize_t n;
+    while ((n = ::read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0) bytes.append(buf, static_cast<size_t>(n));
+    ::close(fd);
+    if (n < 0) return 0;
+    return WriteFileAtomic(copy, bytes);
+}
+
+#ifdef PLATFORM_HEADLESS
+namespace headless {
+
+void FailReads(const std::string& path, long afterBytes) {
+    ClearReadFailure(path);
+    g_faults.push_back({path, afterBytes});
+}
+
+void ClearReadFailure(const std::string& path) {
+    std::erase_if(g_faults, [&](const ReadFault& f) { return f.path == path; });
+}
+
+void ClearReadFailures() { g_faults.clear(); }
+
+}  // namespace headless
+#endif

@@ -12,7 +12,8 @@
 namespace headless {
 
 // Back to a fresh state: no window, clock 0, no input, empty logs, no
-// images, fonts or sounds, generator state 4660, working folder unchanged.
+// images, fonts or sounds, no injected read failure, generator state 4660,
+// working folder unchanged.
 void Reset();
 
 // --- drawing -------------------------------------------------------------
@@ -86,6 +87,14 @@ JoyState& Joy(int port);
 void OnFlip(std::function<void(int flip)> hook);
 // Called at every Delay with the clock after it (lets a test end a wait).
 void OnDelay(std::function<void(int ms)> hook);
+
+// --- files ---------------------------------------------------------------
+// Makes ReadFile of exactly `path` fail as an unreadable file does: with
+// afterBytes < 0 it cannot be opened, else its reads fail from that byte on
+// (a read error). Root ignores permissions, so tests inject this instead.
+void FailReads(const std::string& path, long afterBytes = -1);
+void ClearReadFailure(const std::string& path);
+void ClearReadFailures();
 
 // --- audio ---------------------------------------------------------------
 struct AudioCall {

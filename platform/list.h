@@ -15,8 +15,8 @@ class TList {
 public:
     using Ptr = std::shared_ptr<T>;
 
-    void AddLast(Ptr p) { items_.push_back(std::move(p)); ++count_; }
-    void AddFirst(Ptr p) { items_.push_front(std::move(p)); ++count_; }
+    void AddLast(Ptr p) { items_.push_back(std::move(p)); ++count_; ++changes_; }
+    void AddFirst(Ptr p) { items_.push_front(std::move(p)); ++count_; ++changes_; }
 
     // Removes the first entry holding `p`. While a walk runs the entry is
     // only blanked and erased when the last walk ends, so every walker's
@@ -38,6 +38,21 @@ public:
     }
     bool Remove(const Ptr& p) { return Remove(p.get()); }
 
+    // Removes every element for which pred(element) holds, in one pass.
+    // Returns how many went.
+    template <class Pred>
+    size_t RemoveIf(Pred pred) {
+        size_t removed = 0;
+        for (auto it = items_.begin(); it != items_.end();) {
+            auto here = it++;
+            if (*here && pred(**here)) {
+                Erase(here);
+                ++removed;
+            }
+        }
+        return removed;
+    }
+
     void Clear() {
         if (walkers_ == 0) {
             items_.clear();
@@ -46,9 +61,13 @@ public:
             dirty_ = true;
         }
         count_ = 0;
+        ++changes_;
     }
 
     size_t Count() const { return count_; }
+    // Counts every change of membership or order (adding, removing,
+    // clearing, sorting), so a cache of the list can tell when it is stale.
+    unsigned long long Changes() const { return changes_; }
     bool Empty() const { return count_ == 0; }
 
     Ptr First() const {
@@ -88,6 +107,7 @@ public:
     template <class Less>
     void Sort(Less less) {
         if (walkers_ == 0) Compact();
+        ++changes_;
         items_.sort([&](const Ptr& a, const Ptr& b) {
             if (!a || !b) return false;
             return less(*a, *b);
@@ -106,6 +126,7 @@ private:
     void Erase(typename std::list<Ptr>::iterator it) {
         if (!*it) return;
         --count_;
+        ++changes_;
         if (walkers_ == 0) {
             items_.erase(it);
         } else {
@@ -123,6 +144,7 @@ private:
     // are only blanked during walks, so it stays valid.
     typename std::list<Ptr>::iterator current_ = items_.end();
     size_t count_ = 0;
+    unsigned long long changes_ = 0;
     int walkers_ = 0;
     bool dirty_ = false;
 };

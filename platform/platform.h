@@ -216,9 +216,20 @@ int  RenameFile(const std::string& from, const std::string& to);  // replaces `t
 int  CreateDir(const std::string& path);
 int  ChangeDir(const std::string& path);
 std::string CurrentDir();
-// Writes `bytes` to a temporary file beside `path` and renames it over
-// `path`; the old file stays when anything fails. 1 on success.
+// Writes `bytes` to the temporary file beside `path` (TempFileName), syncs
+// it, renames it over `path` and syncs the folder; the old file stays when
+// anything fails. 1 on success.
 int  WriteFileAtomic(const std::string& path, const std::string& bytes);
+// The one temporary name WriteFileAtomic uses for `path`.
+std::string TempFileName(const std::string& path);
+// Removes what a killed save left beside `path`: its temporary file (and
+// the numbered ones of earlier versions). Returns how many were removed.
+int  RemoveStaleTemps(const std::string& path);
+// Keeps the file `path` also under the new name `copy` (a hard link, or a
+// copy of the bytes); 0 when `copy` exists or anything fails.
+int  KeepCopy(const std::string& path, const std::string& copy);
+// A read stream over a copy of `bytes`, read as a file would be.
+int  ReadBytes(const std::string& bytes);
 
 // ---------------------------------------------------------------------------
 // Clock and calendar

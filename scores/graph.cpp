@@ -47,8 +47,8 @@ int DrawHistoryGraph(int slide, int mode, int level, int flags, int best) {
     int x = W + 306 - slide + fscroll;
     bool havePrev = false;
     int px = 0, py = 0;
-    Highscores.ForEach([&](const std::shared_ptr<Scores>& R) {
-        if (!ScoreMatches(*R, mode, level, flags)) return;
+    std::vector<const Scores*> pruned;
+    for (const std::shared_ptr<Scores>& R : RecordsOf(mode, level, flags)) {
         if (R->Best[30] == 1) result = 1;
         if (k < INT_MAX) ++k;
         // Columns are held below 1000; 1000 + r names a ranking row.
@@ -76,9 +76,10 @@ int DrawHistoryGraph(int slide, int mode, int level, int flags, int best) {
             }
             x -= 18;
         }
-        // drawscore keeps a pruned record alive for the rest of the call.
-        if (prune) Highscores.Remove(R.get());
-    });
+        if (prune) pruned.push_back(R.get());
+    }
+    // drawscore keeps a pruned record alive for the rest of the call.
+    RemoveRecords(mode, level, flags, pruned);
     return result;
 }
 

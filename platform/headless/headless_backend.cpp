@@ -157,6 +157,7 @@ void Reset() {
     plat::clear_terminate();
     plat::headless_input_reset();
     plat::headless_audio_reset();
+    ClearReadFailures();
 }
 
 const std::vector<DrawCall>& Draws() { return st().draws; }

@@ -23,6 +23,7 @@
 #include "framework/keycodes.h"
 #include "framework/log.h"
 #include "framework/settings.h"
+#include "framework/storedfile.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/framework/week_folder.h"
@@ -247,6 +248,43 @@ TEST_F(ExitSeqTest, ClosingScreenLayout) {
     EXPECT_EQ(rects[0].b, 80);
     EXPECT_FLOAT_EQ(rects[0].w, 640);
     EXPECT_FLOAT_EQ(rects[0].h, 480);
+}
+
+int FailSaveScores() {
+    ++g_scoresSaved;
+    static StoredFile unreachable{"no such folder/scores.dat"};
+    return GuardedSave(unreachable, [] { return std::string("x"); });
+}
+
+TEST_F(ExitSeqTest, StatusTellsWhetherSettingsAndScoresWereSaved) {
+    struct Case {
+        const char* what;
+        bool settingsFail, scoresFail;
+        int status;
+    };
+    const Case cases[] = {
+        {"both saved", false, false, 0},
+        {"settings not saved", true, false, 1},
+        {"scores not saved", false, true, 1},
+    };
+    for (const auto& c : cases) {
+        fs::remove_all(dir / "Setup.ini");
+        if (c.settingsFail) fs::create_directory(dir / "Setup.ini");  // a folder is never replaced
+        hook::SaveScores = c.scoresFail ? FailSaveScores : CountSaveScores;
+        ClearList(comments);
+        headless::Terminate();  // ends the closing screen at once
+        EXPECT_EQ(RunFinish(), c.status) << c.what;
+        const std::vector<std::string> texts = CommentTexts();
+        EXPECT_EQ(texts.size(), c.status ? 1u : 0u) << c.what;
+        if (c.settingsFail) {
+            EXPECT_EQ(texts, std::vector<std::string>{"Could not save Setup.ini"});
+        }
+        headless::Reset();
+        InstallDelayHook();
+        fs::current_path(dir / "237");
+        OpenDebugLog("../Debug.txt");
+        Graphics(800, 600, 0, 60, 0);
+    }
 }
 
 TEST_F(ExitSeqTest, WhatEndsTheClosingScreen) {

@@ -212,9 +212,10 @@ TEST_F(Settings, FolderNamedLikeTheFileGivesDefaultsAndALine) {
 }
 
 TEST_F(Settings, UnreadableFileGivesDefaultsAndALine) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     WriteAll(ini(), "Width=1024\r\n");
-    chmod(ini().c_str(), 0);
+    // Root reads every file: the failure is injected then.
+    if (geteuid() == 0) headless::FailReads(ini());
+    else chmod(ini().c_str(), 0);
     ReadIni(ini());
     EXPECT_EQ(Options[OptWidth], 800);
     auto lines = LogLines();

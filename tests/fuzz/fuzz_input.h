@@ -1,21 +1,22 @@
-// Shared by the fuzz targets: writes the fuzzer's bytes to a file in a
-// scratch folder, so each reader runs on a real file through the platform.
+// Shared by the fuzz targets: the fuzzer's bytes as a read stream over
+// memory, so each reader runs through the platform's stream calls without
+// touching the disk.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
-#include "tests/support/scratch_folder.h"
+#include "platform/platform.h"
 
-inline std::string FuzzFile(const char* name, const uint8_t* data, size_t size) {
-    // Made on the first call; it goes when the fuzzer ends normally.
-    static const ScratchFolder dir("fuzz");
-    std::string path = dir / name;
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (f) {
-        if (size) std::fwrite(data, 1, size, f);
-        std::fclose(f);
-    }
-    return path;
+inline std::string FuzzBytes(const uint8_t* data, size_t size) {
+    return std::string(reinterpret_cast<const char*>(data), size);
+}
+
+// Runs `read` on a stream over `bytes` and closes it.
+template <class Read>
+void ReadFrom(const std::string& bytes, Read read) {
+    const int stream = ReadBytes(bytes);
+    if (!stream) __builtin_trap();
+    read(stream);
+    CloseFile(stream);
 }

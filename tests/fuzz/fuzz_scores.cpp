@@ -1,20 +1,14 @@
 // Any bytes as "scores.dat": reading them never crashes, and what was read
-// survives a write and a second read unchanged.
+// survives a write and a second read unchanged; a file the writer made reads
+// as undamaged.
 #include "fuzz_input.h"
-#include "platform/platform.h"
 #include "scores/records.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    std::string path = FuzzFile("scores.dat", data, size);
-    int f = ReadFile(path);
-    if (!f) return 0;
-    ReadScoreStream(f);
-    CloseFile(f);
-    std::string once = ScoreFileText();
-    std::string again_path = FuzzFile("again.dat", reinterpret_cast<const uint8_t*>(once.data()), once.size());
-    f = ReadFile(again_path);
-    ReadScoreStream(f);
-    CloseFile(f);
-    if (ScoreFileText() != once) __builtin_trap();
+    ReadFrom(FuzzBytes(data, size), [](int stream) { ReadScoreStream(stream); });
+    const std::string once = ScoreFileText();
+    ScoreRead how;
+    ReadFrom(once, [&](int stream) { ReadScoreStream(stream, &how); });
+    if (ScoreFileText() != once || how.unreadLines != 0 || how.failed) __builtin_trap();
     return 0;
 }

@@ -5,9 +5,9 @@
 
 namespace {
 
-std::string ReadAndWrite(const char* name, const std::string& bytes) {
+std::string ReadAndWrite(const std::string& bytes) {
     SetDefaults();
-    ReadIni(FuzzFile(name, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()));
+    ReadFrom(bytes, [](int stream) { ReadIniStream(stream); });
     return IniText();
 }
 
@@ -16,8 +16,8 @@ std::string ReadAndWrite(const char* name, const std::string& bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The file keeps only bound controls, so a default control that the
     // input unbinds comes back from the defaults once: compare from there.
-    std::string once = ReadAndWrite("Setup.ini", std::string(reinterpret_cast<const char*>(data), size));
-    std::string twice = ReadAndWrite("again.ini", once);
-    if (ReadAndWrite("third.ini", twice) != twice) __builtin_trap();
+    std::string once = ReadAndWrite(FuzzBytes(data, size));
+    std::string twice = ReadAndWrite(once);
+    if (ReadAndWrite(twice) != twice) __builtin_trap();
     return 0;
 }

@@ -7,9 +7,9 @@
 #include "game/complete.h"
 #include "platform/platform.h"
 
-inline std::string CompleteFileBytes() {
+inline std::string CompleteFileBytes(const std::string& name = CompleteFile) {
     std::string bytes;
-    const int s = ReadFile(CompleteFile);
+    const int s = ReadFile(name);
     if (s == 0) return bytes;
     while (!Eof(s)) bytes += static_cast<char>(ReadByte(s));
     CloseFile(s);

@@ -34,7 +34,7 @@ protected:
         comp->year = y;
         ListAddLast(complete, comp);
     }
-    static std::string FileBytes() { return CompleteFileBytes(); }
+    static std::string FileBytes(const std::string& name = CompleteFile) { return CompleteFileBytes(name); }
     static void WriteBytes(const std::string& bytes) {
         const int s = WriteFile(CompleteFile);
         WriteString(s, bytes);
@@ -123,6 +123,47 @@ TEST_F(CompletionFile, FailedRewriteKeepsTheOldFileAndLeavesNoTemporary) {
     ASSERT_EQ(SaveComplete(), 1);
     EXPECT_EQ(FileBytes(), std::string("\x07\x03\xDA\x07\x00\x00", 6));
     EXPECT_EQ(DirEntries(scratch_.path()), std::vector<std::string>{CompleteFile});
+}
+
+TEST_F(CompletionFile, UnreadableFileIsKeptOrMovedAside) {
+    const std::string original("\x07\x03\xDA\x07\x00\x00\x08\x04\xDB\x07\x00\x00", 12);
+    WriteBytes(original);
+    headless::FailReads(CompleteFile, 8);  // a read error in the second record
+    EXPECT_EQ(LoadComplete(), 0);
+    EXPECT_TRUE(complete.Empty());
+    EXPECT_EQ(SaveComplete(), 1);  // nothing new: the file stays as it is
+    EXPECT_EQ(DirEntries(scratch_.path()), std::vector<std::string>{CompleteFile});
+    headless::ClearReadFailures();
+    EXPECT_EQ(FileBytes(), original);
+    // A completion of this run is saved, after the old file went aside.
+    MyD = 1;
+    MyM = 2;
+    MyY = 2027;
+    RecordCompletion();
+    ASSERT_EQ(SaveComplete(), 1);
+    EXPECT_EQ(FileBytes(), std::string("\x01\x02\xEB\x07\x00\x00", 6));
+    EXPECT_EQ(FileBytes(std::string(CompleteFile) + ".unreadable"), original);
+}
+
+TEST_F(CompletionFile, TheCalendarQuestionFollowsTheList) {
+    WriteBytes(std::string("\x07\x03\xDA\x07\x00\x00", 6));
+    LoadComplete();
+    EXPECT_TRUE(DateCompleted(7, 3, 2010));
+    EXPECT_FALSE(DateCompleted(8, 3, 2010));
+    MyD = 8;
+    MyM = 3;
+    MyY = 2010;
+    RecordCompletion();
+    EXPECT_TRUE(DateCompleted(8, 3, 2010));
+    Add(9, 3, 2010);  // added by hand, past the reader
+    EXPECT_TRUE(DateCompleted(9, 3, 2010));
+    complete.Remove(complete.First().get());
+    EXPECT_FALSE(DateCompleted(7, 3, 2010));
+    ClearList(complete);
+    EXPECT_FALSE(DateCompleted(8, 3, 2010));
+    Add(256 + 7, 3, 2010);  // a day beyond a byte is its own day
+    EXPECT_FALSE(DateCompleted(7, 3, 2010));
+    EXPECT_TRUE(DateCompleted(256 + 7, 3, 2010));
 }
 
 }  // namespace

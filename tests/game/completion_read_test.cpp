@@ -10,6 +10,7 @@
 
 #include "framework/log.h"
 #include "game/complete.h"
+#include "platform/headless.h"
 #include "platform/platform.h"
 #include "world/records.h"
 #include "tests/support/scratch_folder.h"
@@ -102,10 +103,12 @@ TEST_F(CompletionRead, FolderOfThatNameGivesEmptyListAndALine) {
 }
 
 TEST_F(CompletionRead, UnreadableFileGivesEmptyListAndALine) {
-    if (geteuid() == 0) GTEST_SKIP() << "root reads every file";
     Write(std::string("\x07\x03\xDA\x07\x00\x00", 6));
-    ASSERT_EQ(chmod(path_.c_str(), 0), 0);
+    // Root reads every file: the failure is injected then.
+    if (geteuid() == 0) headless::FailReads(path_);
+    else ASSERT_EQ(chmod(path_.c_str(), 0), 0);
     EXPECT_EQ(LoadComplete(path_), 0);
+    headless::ClearReadFailures();
     EXPECT_TRUE(complete.Empty());
     EXPECT_NE(Log().find("cannot be read"), std::string::npos);
 }

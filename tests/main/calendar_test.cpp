@@ -190,4 +190,27 @@ TEST_F(CalendarTest, MonthHeaderAndDayTitle) {
     EXPECT_NEAR(texts[1].y - texts[0].y, 30, 0.5);
 }
 
+TEST_F(CalendarTest, AMillionCompletionsOfOtherDates) {
+    MyD = 10; MyM = 9; MyY = 2024;
+    for (int i = 0; i < 1000000; ++i) Complete(1 + i % 28, 1 + (i / 28) % 12, 1000 + i % 1000);
+    Complete(3, 9, 2024);
+    Complete(20, 9, 2024);
+    TitleState s;
+    for (int frame = 0; frame < 3; ++frame) {
+        const auto cells = Draw(s);
+        ASSERT_EQ(cells.size(), 30u);
+        for (const Cell& c : cells) {
+            const int d = std::stoi(c.text.text);
+            const bool done = d == 3 || d == 20;
+            EXPECT_EQ(c.rect.r == 100 && c.rect.g == 255 && c.rect.b == 255, done) << "day " << d;
+        }
+    }
+    // A completion added while the title runs shows at once.
+    MyD = 11;
+    comp = std::make_shared<lete>(lete{11, 9, 2024});
+    ListAddLast(complete, comp);
+    EXPECT_EQ(IsCompleted(11, 9, 2024), 1);
+    EXPECT_EQ(IsCompleted(12, 9, 2024), 0);
+}
+
 }  // namespace

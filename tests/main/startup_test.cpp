@@ -115,6 +115,52 @@ TEST_F(StartupTest, SettingsFileLinesComeBeforeTheDriverLines) {
     EXPECT_EQ(complete.First()->year, 2026);
 }
 
+TEST_F(StartupTest, TemporariesOfKilledSavesAreRemoved) {
+    const std::vector<std::string> stale = {"Files/Setup.ini.tmp", "Files/Setup.ini.tmp31337",
+                                            "Files/237/scores.dat.tmp", "Files/237/complete.dat.tmp4242"};
+    for (const auto& name : stale) std::ofstream(dir_ + "/" + name) << "half a save";
+    std::ofstream(dir_ + "/Files/237/scores.dat.tmpx") << "not a temporary of ours";
+    FirstPhase();
+    StartupTables();
+    StartupSequence();
+    for (const auto& name : stale) EXPECT_EQ(FileType(dir_ + "/" + name), 0) << name;
+    EXPECT_EQ(FileType(dir_ + "/Files/237/scores.dat.tmpx"), 1);
+    CloseDebugLog();
+    int lines = 0;
+    for (const auto& l : Lines(dir_ + "/Files/Debug.txt"))
+        lines += l.find("Removed the temporary file of an unfinished save") != std::string::npos;
+    EXPECT_EQ(lines, 3);  // one per stored file
+}
+
+TEST_F(StartupTest, TerminateDuringAHugeCompletionFileEndsTheStartAndKeepsIt) {
+    std::string bytes;
+    for (int i = 0; i < 300000; ++i) bytes += std::string("\x07\x03\xDA\x07\x00\x00", 6);
+    std::ofstream(dir_ + "/Files/237/complete.dat", std::ios::binary) << bytes;
+    // Scores that may not have been read when the request comes: kept too.
+    std::string scores = "5|Ann|0|100|0|0|0|0\r\n";
+    for (int k = 1; k <= 30; ++k) scores += k < 30 ? "0|" : "0\r\n";
+    std::ofstream(dir_ + "/Files/237/scores.dat", std::ios::binary) << scores;
+    FirstPhase();
+    StartupTables();
+    headless::OnDelay([](int) {});
+    int status = -1;
+    // The request comes once loading has begun: the first read stops at it.
+    headless::OnFlip([](int) { headless::Terminate(); });
+    try {
+        StartupSequence();
+    } catch (const ExitCalled& e) {
+        status = e.status;
+    }
+    headless::OnFlip(nullptr);
+    headless::OnDelay(nullptr);
+    EXPECT_EQ(status, 0);
+    EXPECT_LT(complete.Count(), 300000u);
+    std::ifstream in(dir_ + "/Files/237/complete.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), bytes);
+    std::ifstream sc(dir_ + "/Files/237/scores.dat", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(sc), {}), scores);
+}
+
 TEST_F(StartupTest, LoadingWaitSleepsAndEnds) {
     headless::SetTime(1000);
     int delays = 0;

@@ -160,4 +160,83 @@ TEST_F(Files, WriteFileAtomicReplacesOrKeepsTheOld) {
     EXPECT_EQ(std::system(("test $(ls -A '" + dir_ + "' | wc -l) -eq 1").c_str()), 0);
 }
 
+TEST_F(Files, StaleTemporariesAreRemovedAndNothingElse) {
+    put("scores.dat", "kept");
+    for (auto name : {"scores.dat.tmp", "scores.dat.tmp4242", "scores.dat.tmpfoo", "scores.dat.tmp12x",
+                      "other.dat.tmp", "scores.dat.damaged"})
+        put(name, "x");
+    CreateDir(path("scores.dat.tmp7"));  // a folder is nobody's temporary file
+    EXPECT_EQ(RemoveStaleTemps(path("scores.dat")), 2);
+    for (auto gone : {"scores.dat.tmp", "scores.dat.tmp4242"}) EXPECT_EQ(FileType(path(gone)), 0) << gone;
+    for (auto kept : {"scores.dat", "scores.dat.tmpfoo", "scores.dat.tmp12x", "other.dat.tmp", "scores.dat.damaged"})
+        EXPECT_EQ(FileType(path(kept)), 1) << kept;
+    EXPECT_EQ(FileType(path("scores.dat.tmp7")), 2);
+    // A name without a folder works in the working folder.
+    const std::string old = CurrentDir();
+    ASSERT_EQ(ChangeDir(dir_), 1);
+    put("Setup.ini.tmp", "x");
+    EXPECT_EQ(RemoveStaleTemps("Setup.ini"), 1);
+    EXPECT_EQ(FileType("Setup.ini.tmp"), 0);
+    ChangeDir(old);
+    // The one temporary name is the one the atomic write uses.
+    EXPECT_EQ(TempFileName(path("scores.dat")), path("scores.dat.tmp"));
+}
+
+TEST_F(Files, KeptCopyHoldsTheOldBytesAfterAnAtomicWrite) {
+    put("scores.dat", std::string("old\0bytes\r\n", 11));
+    EXPECT_EQ(KeepCopy(path("scores.dat"), path("scores.dat.damaged")), 1);
+    EXPECT_EQ(WriteFileAtomic(path("scores.dat"), "new"), 1);
+    EXPECT_EQ(get("scores.dat"), "new");
+    EXPECT_EQ(get("scores.dat.damaged"), std::string("old\0bytes\r\n", 11));
+    // Never over an existing name, never from a missing file.
+    EXPECT_EQ(KeepCopy(path("scores.dat"), path("scores.dat.damaged")), 0);
+    EXPECT_EQ(get("scores.dat.damaged"), std::string("old\0bytes\r\n", 11));
+    EXPECT_EQ(KeepCopy(path("none"), path("none.copy")), 0);
+}
+
+TEST_F(Files, MemoryStreamsReadAsFilesDo) {
+    const std::string bytes("a\r\nb\0c\n\x07\x03\xDA\x07\x00\x00", 13);
+    put("f", bytes);
+    const int file = ReadFile(path("f"));
+    const int mem = ReadBytes(bytes);
+    ASSERT_NE(mem, 0);
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(ReadLine(mem), ReadLine(file)) << k;
+    EXPECT_EQ(ReadByte(mem), ReadByte(file));
+    EXPECT_EQ(ReadByte(mem), ReadByte(file));
+    EXPECT_EQ(ReadInt(mem), ReadInt(file));
+    EXPECT_EQ(Eof(mem), 1);
+    EXPECT_EQ(StreamError(mem), 0);
+    ReadByte(mem);  // past the end
+    EXPECT_EQ(StreamError(mem), 1);
+    CloseFile(mem);
+    CloseFile(file);
+    const int empty = ReadBytes("");
+    ASSERT_NE(empty, 0);
+    EXPECT_EQ(Eof(empty), 1);
+    EXPECT_EQ(ReadLine(empty), "");
+    CloseFile(empty);
+}
+
+TEST_F(Files, InjectedReadFailures) {
+    put("f", "line one\nline two\n");
+    headless::FailReads(path("f"));
+    EXPECT_EQ(ReadFile(path("f")), 0);  // as a file without read permission
+    headless::FailReads(path("f"), 5);
+    const int f = ReadFile(path("f"));
+    ASSERT_NE(f, 0);
+    EXPECT_EQ(ReadLine(f), "line ");
+    EXPECT_EQ(StreamError(f), 1);  // a read error, not the end of the file
+    EXPECT_EQ(Eof(f), 1);
+    CloseFile(f);
+    headless::ClearReadFailure(path("f"));
+    const int g = ReadFile(path("f"));
+    EXPECT_EQ(ReadLine(g), "line one");
+    CloseFile(g);
+    headless::FailReads(path("f"));
+    headless::Reset();  // no injected failure outlives a reset
+    const int h = ReadFile(path("f"));
+    EXPECT_NE(h, 0);
+    CloseFile(h);
+}
+
 }  // namespace

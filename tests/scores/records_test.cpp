@@ -190,6 +190,93 @@ TEST_F(ScoreFile, FailuresKeepTableAndFile) {
     }
 }
 
+const std::string kTwoRecords = "9|Ann|1|200|2|748973|0|0\r\n" + kZeros29 + "1\r\n" +
+                                "4|Bob|0|100|2|748973|0|1\r\n" + kZeros29 + "0\r\n";
+
+TEST_F(ScoreFile, UnreadableFileSurvivesUntilTheTableChanges) {
+    struct Case {
+        const char* what;
+        long failAfter;  // -1: cannot be opened
+        size_t records;  // what the read took in
+    };
+    const Case cases[] = {
+        {"cannot be opened", -1, 0},
+        {"read error in the first record", 10, 0},
+        {"read error in the second record line", 92, 1},
+        {"read error in the last best line", long(kTwoRecords.size()) - 20, 2},
+    };
+    for (const auto& c : cases) {
+        fs::remove(dir_ / "scores.dat.unreadable");
+        Highscores.Clear();
+        WriteRaw(kTwoRecords);
+        headless::FailReads("scores.dat", c.failAfter);
+        LoadScores();
+        EXPECT_EQ(Highscores.Count(), c.records) << c.what;
+        EXPECT_EQ(ScoresStore.read, FileRead::Unreadable) << c.what;
+        SaveScores();
+        SaveScores();
+        EXPECT_EQ(ReadRaw(), kTwoRecords) << c.what;
+        EXPECT_FALSE(fs::exists(dir_ / "scores.dat.unreadable")) << c.what;
+        // A finished game changes the table: the old file goes aside first.
+        AddGameRecord(0);
+        SaveScores();
+        headless::ClearReadFailures();
+        std::ifstream aside(dir_ / "scores.dat.unreadable", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(aside), {}), kTwoRecords) << c.what;
+        EXPECT_EQ(ReadRaw(), ScoreFileText()) << c.what;
+        EXPECT_EQ(Highscores.Count(), c.records + 1) << c.what;
+    }
+}
+
+TEST_F(ScoreFile, DamagedFileIsKeptBesideTheNewOneOnce) {
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool damaged;
+    };
+    std::string noise;
+    uint32_t r = 15;
+    for (int i = 0; i < 20000; ++i) noise += char((r = r * 1103515245u + 12345u) >> 24);
+    const Case cases[] = {
+        {"as written", kTwoRecords, false},
+        {"blank lines between", "\r\n  \r\n" + kTwoRecords, false},
+        {"short best line", "7|Cy|0|5|0|0|0|0\r\n0\r\n", false},
+        {"a line of junk", kTwoRecords + "hello\r\n", true},
+        {"random bytes", kTwoRecords + noise, true},
+        {"record cut short", kTwoRecords + "12|Dee|0|3", false},
+        {"a word for a number", "x|Eve|0|5|0|0|0|0\r\n0\r\n", true},
+        {"best values of junk", "7|Cy|0|5|0|0|0|0\r\n0|a|0\r\n", true},
+        {"too many fields", "7|Cy|0|5|0|0|0|0|9\r\n0\r\n", true},
+    };
+    for (const auto& c : cases) {
+        for (auto name : {"scores.dat.damaged", "scores.dat.damaged2"}) fs::remove(dir_ / name);
+        WriteRaw(c.bytes);
+        LoadScores();
+        EXPECT_EQ(ScoresStore.read, c.damaged ? FileRead::Damaged : FileRead::Whole) << c.what;
+        const std::string table = ScoreFileText();
+        SaveScores();
+        SaveScores();  // only the first save keeps a copy
+        EXPECT_EQ(ReadRaw(), table) << c.what;
+        EXPECT_EQ(fs::exists(dir_ / "scores.dat.damaged"), c.damaged) << c.what;
+        EXPECT_FALSE(fs::exists(dir_ / "scores.dat.damaged2")) << c.what;
+        if (!c.damaged) continue;
+        std::ifstream kept(dir_ / "scores.dat.damaged", std::ios::binary);
+        EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.bytes) << c.what;
+    }
+}
+
+TEST_F(ScoreFile, TerminateDuringAHugeReadStopsItAndKeepsTheFile) {
+    std::string file;
+    for (int i = 0; i < 20000; ++i) file += std::to_string(i) + "|N|0|" + std::to_string(i) + "|0|0|0|0\r\n0\r\n";
+    WriteRaw(file);
+    headless::Terminate();
+    LoadScores();
+    EXPECT_LT(Highscores.Count(), 20000u);
+    EXPECT_EQ(ScoresStore.read, FileRead::NotRead);
+    SaveScores();
+    EXPECT_EQ(ReadRaw(), file);
+}
+
 TEST(ScoreOrder, CompareUsesTheFull64Bits) {
     Scores a, b;
     a.Timestamp = 0;
