@@ -105,8 +105,8 @@ static void OpenDisplay(int depth) {
     // Nothing to draw on (no X display, no GL): the game cannot run. Say so
     // where a player starting it from a terminal looks, and stop.
     Debug("\tCould not open any display");
-    std::fprintf(stderr, "No display could be opened (%dx%d, 800x600 window): the game needs a graphical "
-                 "desktop with OpenGL; see the platform lines above.\n", MyScrw, MyScrh);
+    std::fprintf(stderr, "No display could be opened: the game needs a graphical desktop with OpenGL "
+                 "(see the platform lines above).\n");
     CloseDebugLog();
     ExitProcess(1);
 }
