@@ -44,8 +44,10 @@ void WaitForAnswer() {
     }
 }
 
-void ClosingText(int font, int x, int y, const std::string& text) {
-    SetImageFont(Font[font]);
+// The closing window's layout is in its own 640 x 480 pixels, drawn for the
+// fonts at their base sizes, whatever display the game ran at.
+void ClosingText(int slot, int x, int y, const std::string& text) {
+    SetImageFont(BaseFont[slot]);
     Text(x, y, text, 0, 0);
 }
 
@@ -103,18 +105,7 @@ int SaveScreenshot() {
     return 0;
 }
 
-void Finish() {
-    ShowMouse();
-    SaveIni();
-    hook::SaveScores();
-    Debug("Closing Up");
-    Debug("");
-    Debug("Bye!");
-    Debug("");
-    Debug("Play again, soon!!");
-    EndGraphics();
-
-    Graphics(640, 480, 0, 60, 0);
+void DrawClosingScreen() {
     Cls();
     SetCol(0, 0, 80, 1);
     DrawRect(0, 0, 640, 480);
@@ -148,6 +139,21 @@ void Finish() {
     ClosingText(9, 270, 134, "Do the right thing.");
     ClosingText(9, 270, 164, "Support Homebrew games by");
     ClosingText(9, 270, 184, "saying thanks to their developers.");
+}
+
+void Finish() {
+    ShowMouse();
+    SaveIni();
+    hook::SaveScores();
+    Debug("Closing Up");
+    Debug("");
+    Debug("Bye!");
+    Debug("");
+    Debug("Play again, soon!!");
+    EndGraphics();
+
+    Graphics(640, 480, 0, 60, 0);
+    DrawClosingScreen();
     Flip(-1);
 
     WaitForAnswer();

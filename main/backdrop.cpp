@@ -1,5 +1,6 @@
 #include "main/backdrop.h"
 
+#include "framework/appstate.h"
 #include "framework/assets.h"
 #include "framework/display.h"
 #include "framework/draw.h"
@@ -49,7 +50,10 @@ void DrawCreditsPanel(int slide) {
     }
 }
 
+// The debug overlay's frame rate stands where the hint does; the hint
+// waits while the overlay shows.
 void DrawSettingsHint() {
+    if (DebugMode == 1) return;
     Text(4, 4, "Hit [Tab] for settings", 0, 0);
 }
 

@@ -38,7 +38,7 @@ int IsCompleted(int d, int m, int y) {
 }
 
 void DrawMonthHeader(const TitleState& s) {
-    SetImageFont(Font[8]);
+    SetImageFont(BaseFont[8]);
     SetSize(1);
     SetCol(255, 255, 255, 1);
     const int top = CalendarTop(JScrh, SlideOffset(s));

@@ -1,3 +1,4 @@
+#include "framework/exitseq.h"
 #include "fwcore_fixture.h"
 
 using namespace fwtest;
