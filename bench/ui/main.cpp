@@ -1,0 +1,128 @@
+// CPU cost of the interface frames, as the game runs them (frame routine,
+// pacing and flip included) in a window under the real backend:
+//   title     the title screen with an empty score table
+//   options   the same with the options panel open
+//   scores50  the title screen with 50 records of the chosen date (score
+//             panel: graph, ranking, thanks box)
+// For each: frames, frames per second, process CPU (every thread, the GL
+// driver's too) per frame as median, 99th percentile and mean, and the
+// share of one core over the run, which is the idle cost of the screen.
+//
+//   bench_ui [--seconds S] [--size WxH]     (run from the build folder)
+#include <time.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "framework/appstate.h"
+#include "framework/display.h"
+#include "framework/frame.h"
+#include "framework/hooks.h"
+#include "framework/settings.h"
+#include "game/state.h"
+#include "main/chosendate.h"
+#include "main/credits.h"
+#include "main/dayrules.h"
+#include "main/hookup.h"
+#include "main/tables.h"
+#include "main/title.h"
+#include "platform/platform.h"
+#include "scores/records.h"
+
+namespace {
+
+double Seconds(clockid_t clock) {
+    timespec t{};
+    clock_gettime(clock, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+void FillScores(int count) {
+    ClearList(Highscores);
+    for (int i = 0; i < count; ++i) {
+        auto r = std::make_shared<Scores>();
+        r->Name = "Player " + Str(i + 1);
+        r->Score = 1000 + 137 * ((i * 7919) % 50);
+        r->Timestamp = 1000000 - i;
+        r->GameMode = DateCode(MyD, MyM, MyY);
+        r->Level = GameLevel;
+        r->GameFlags = GameFlags;
+        ListAddLast(Highscores, r);
+    }
+}
+
+void Run(const char* name, double seconds) {
+    TitleState s;
+    for (int i = 0; i < 40; ++i) TitleFrame(s);  // slide-in, panel open
+    std::vector<double> cpu;
+    const double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    double last = cpu0;
+    while (Seconds(CLOCK_MONOTONIC) - wall0 < seconds) {
+        TitleFrame(s);
+        const double now = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+        cpu.push_back((now - last) * 1000.0);
+        last = now;
+    }
+    const double wall = Seconds(CLOCK_MONOTONIC) - wall0, used = last - cpu0;
+    std::vector<double> sorted = cpu;
+    std::sort(sorted.begin(), sorted.end());
+    const size_t n = sorted.size();
+    std::printf("%-9s %5zu frames %5.1f fps   CPU ms/frame: median %6.2f  p99 %6.2f  mean %6.2f   CPU %5.1f %% of a core\n",
+                name, n, double(n) / wall, sorted[n / 2], sorted[std::min(n - 1, n * 99 / 100)],
+                used * 1000.0 / double(n), 100.0 * used / wall);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    double seconds = 5;
+    int w = 800, h = 600;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (!std::strcmp(argv[i], "--seconds")) seconds = std::atof(argv[i + 1]);
+        if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &w, &h);
+    }
+    if (FileType("Files/Common") != 2) {
+        std::fprintf(stderr, "bench_ui: run it from the build folder (Files/ is missing)\n");
+        return 1;
+    }
+    CreateFirstPhaseTables();
+    ReadToday();
+    GameName = BuildGameName();
+    FillCredits();
+    FillDayRules();
+    CreateStartupTables();
+    ChangeDir("Files/");
+    SetDefaults();
+    Options[1] = 0;
+    Options[5] = w;
+    Options[6] = h;
+    Options[7] = 0;
+    ChangeDir(WeekFolder());
+    ConnectHooks();
+    hook::LoadGame = nullptr;  // no engine test: the budgets do not matter here
+    hook::LoadScores = nullptr;
+    hook::SaveScores = nullptr;
+    ChangeRes();
+    DebugMode = 0;
+    MouseInput = 0;
+    AvailablePlayers = 4;
+    InGame = 0;
+    SetGameValues();
+    GameMode = 1;
+    std::printf("bench_ui: %dx%d window, %.0f s a screen\n", w, h, seconds);
+
+    FillScores(0);
+    Run("title", seconds);
+    OptionScreen = 1;
+    Run("options", seconds);
+    OptionScreen = 0;
+    FillScores(50);
+    Run("scores50", seconds);
+    EndGraphics();
+    return 0;
+}
