@@ -26,21 +26,27 @@ bool AltF4Held() { return KeyDown(115) && (KeyDown(164) || KeyDown(165)); }
 // Any input that ends the closing screen's wait.
 bool InputHeld() { return GetKey() > 0 || MouseDown(1) || MouseDown(2) || AltF4Held(); }
 
+// Between two polls of the closing screen's wait. Taking in the window's
+// events costs the X connection a round of reads: a thousand polls a second
+// kept half a core busy on a screen that never changes, a hundred answer a
+// key within a hundredth of a second.
+constexpr int kPollMs = 10;
+
 // The closing screen's wait: first until nothing is held (Esc from the
 // title screen, Alt+F4 from the frame routine may still be down), then for
-// a new input. A terminate request ends it at once. Sleeps 1 ms per poll.
+// a new input. A terminate request ends it at once.
 void WaitForAnswer() {
     for (;;) {
         PollSystem();
         if (AppTerminate()) return;
         if (!InputHeld()) break;
-        Delay(1);
+        Delay(kPollMs);
     }
     for (;;) {
         PollSystem();
         if (InputHeld()) return;
         if (AppTerminate()) return;
-        Delay(1);
+        Delay(kPollMs);
     }
 }
 

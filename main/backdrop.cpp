@@ -13,6 +13,9 @@ void DrawTitleBackdrop() {
     ResetDraw();
     float blue = 50;
     SetRot(-45);
+    // The stripes are opaque: drawn without blending, the same pixels cost
+    // the software rasteriser less.
+    Blend(0);
     const int bound = JScrh;
     for (int stripe = 0; stripe <= bound; stripe += 10) {
         blue += 0.5f;

@@ -25,6 +25,7 @@
 #include "framework/hooks.h"
 #include "framework/settings.h"
 #include "game/state.h"
+#include "main/backdrop.h"
 #include "main/chosendate.h"
 #include "main/credits.h"
 #include "main/dayrules.h"
@@ -32,6 +33,7 @@
 #include "main/tables.h"
 #include "main/title.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_display.h"
 #include "scores/records.h"
 
 namespace {
@@ -56,24 +58,48 @@ void FillScores(int count) {
     }
 }
 
-void Run(const char* name, double seconds) {
+// Prints the figures of one screen: `frame` draws and shows one frame.
+void Measure(const char* name, double seconds, void (*frame)(void*), void* arg);
+
+struct TitleRun {
     TitleState s;
-    for (int i = 0; i < 40; ++i) TitleFrame(s);  // slide-in, panel open
+};
+
+void Run(const char* name, double seconds) {
+    TitleRun t;
+    for (int i = 0; i < 40; ++i) TitleFrame(t.s);  // slide-in, panel open
+    Measure(name, seconds, [](void* a) { TitleFrame(static_cast<TitleRun*>(a)->s); }, &t);
+}
+
+// The floor: a cleared frame and the flip, paced like every frame.
+void Blank(double seconds) {
+    Measure("blank", seconds, [](void*) {
+        Cls();
+        FrameWait();
+        Flip(0);
+        FrameRate();
+    }, nullptr);
+}
+
+void Measure(const char* name, double seconds, void (*frame)(void*), void* arg) {
     std::vector<double> cpu;
     const double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
     double last = cpu0;
+    const long calls0 = plat::sdl::draw_calls;
     while (Seconds(CLOCK_MONOTONIC) - wall0 < seconds) {
-        TitleFrame(s);
+        frame(arg);
         const double now = Seconds(CLOCK_PROCESS_CPUTIME_ID);
         cpu.push_back((now - last) * 1000.0);
         last = now;
     }
     const double wall = Seconds(CLOCK_MONOTONIC) - wall0, used = last - cpu0;
+    const double calls = double(plat::sdl::draw_calls - calls0) / double(cpu.size());
     std::vector<double> sorted = cpu;
     std::sort(sorted.begin(), sorted.end());
     const size_t n = sorted.size();
-    std::printf("%-9s %5zu frames %5.1f fps   CPU ms/frame: median %6.2f  p99 %6.2f  mean %6.2f   CPU %5.1f %% of a core\n",
-                name, n, double(n) / wall, sorted[n / 2], sorted[std::min(n - 1, n * 99 / 100)],
+    std::printf("%-9s %5zu frames %5.1f fps %5.0f draw calls   CPU ms/frame: median %6.2f  p99 %6.2f  mean %6.2f"
+                "   CPU %5.1f %% of a core\n",
+                name, n, double(n) / wall, calls, sorted[n / 2], sorted[std::min(n - 1, n * 99 / 100)],
                 used * 1000.0 / double(n), 100.0 * used / wall);
 }
 
@@ -117,6 +143,13 @@ int main(int argc, char** argv) {
     std::printf("bench_ui: %dx%d window, %.0f s a screen\n", w, h, seconds);
 
     FillScores(0);
+    Blank(seconds);
+    Measure("backdrop", seconds, [](void*) {
+        DrawTitleBackdrop();
+        FrameWait();
+        Flip(0);
+        FrameRate();
+    }, nullptr);
     Run("title", seconds);
     OptionScreen = 1;
     Run("options", seconds);
