@@ -4,9 +4,13 @@
 //   options   the same with the options panel open
 //   scores50  the title screen with 50 records of the chosen date (score
 //             panel: graph, ranking, thanks box)
-// For each: frames, frames per second, process CPU (every thread, the GL
-// driver's too) per frame as median, 99th percentile and mean, and the
-// share of one core over the run, which is the idle cost of the screen.
+// Besides, "blank" (a cleared frame and the flip) and "backdrop" (the title's
+// diagonal stripes alone) show the floor of the software rasteriser.
+// For each: frames, frames per second, draw calls per frame, process CPU
+// (every thread, the GL driver's too) per frame as median, 99th percentile
+// and mean, the main thread's share of it (the game's code, the GL calls
+// and the flip's copy), and the share of one core over the run, which is the
+// idle cost of the screen.
 //
 //   bench_ui [--seconds S] [--size WxH]     (run from the build folder)
 #include <time.h>
@@ -84,6 +88,7 @@ void Blank(double seconds) {
 void Measure(const char* name, double seconds, void (*frame)(void*), void* arg) {
     std::vector<double> cpu;
     const double wall0 = Seconds(CLOCK_MONOTONIC), cpu0 = Seconds(CLOCK_PROCESS_CPUTIME_ID);
+    const double main0 = Seconds(CLOCK_THREAD_CPUTIME_ID);
     double last = cpu0;
     const long calls0 = plat::sdl::draw_calls;
     while (Seconds(CLOCK_MONOTONIC) - wall0 < seconds) {
@@ -93,14 +98,15 @@ void Measure(const char* name, double seconds, void (*frame)(void*), void* arg) 
         last = now;
     }
     const double wall = Seconds(CLOCK_MONOTONIC) - wall0, used = last - cpu0;
+    const double mainUsed = Seconds(CLOCK_THREAD_CPUTIME_ID) - main0;
     const double calls = double(plat::sdl::draw_calls - calls0) / double(cpu.size());
     std::vector<double> sorted = cpu;
     std::sort(sorted.begin(), sorted.end());
     const size_t n = sorted.size();
-    std::printf("%-9s %5zu frames %5.1f fps %5.0f draw calls   CPU ms/frame: median %6.2f  p99 %6.2f  mean %6.2f"
-                "   CPU %5.1f %% of a core\n",
+    std::printf("%-9s %4zu frames %5.1f fps %4.0f calls  CPU ms/frame: median %5.2f p99 %5.2f mean %5.2f"
+                " (main thread %5.2f)  %5.1f %% of a core\n",
                 name, n, double(n) / wall, calls, sorted[n / 2], sorted[std::min(n - 1, n * 99 / 100)],
-                used * 1000.0 / double(n), 100.0 * used / wall);
+                used * 1000.0 / double(n), mainUsed * 1000.0 / double(n), 100.0 * used / wall);
 }
 
 }  // namespace
