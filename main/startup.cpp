@@ -48,6 +48,14 @@ void WaitLoading(int deadline) {
     }
 }
 
+void StartupState() {
+    DebugMode = 0;
+    MouseInput = 0;
+    AvailablePlayers = 4;
+    InGame = 0;
+    SetGameValues();
+}
+
 void StartupSequence() {
     ChangeDir("Files/");
     OpenDebugLog("Debug.txt");
@@ -73,11 +81,7 @@ void StartupSequence() {
     ConnectHooks();
     const int deadline = MMillisecs() + 2500;
     ChangeRes();
-    DebugMode = 0;
-    MouseInput = 0;
-    AvailablePlayers = 4;
-    InGame = 0;
-    SetGameValues();
+    StartupState();
     LoadComplete();
     Debug("Finished Loading");
     WaitLoading(deadline);

@@ -34,6 +34,7 @@
 #include "main/credits.h"
 #include "main/dayrules.h"
 #include "main/hookup.h"
+#include "main/startup.h"
 #include "main/tables.h"
 #include "main/title.h"
 #include "platform/platform.h"
@@ -122,12 +123,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_ui: run it from the build folder (Files/ is missing)\n");
         return 1;
     }
-    CreateFirstPhaseTables();
-    ReadToday();
-    GameName = BuildGameName();
-    FillCredits();
-    FillDayRules();
-    CreateStartupTables();
+    FirstPhase();
+    StartupTables();
     ChangeDir("Files/");
     SetDefaults();
     Options[1] = 0;
@@ -140,11 +137,7 @@ int main(int argc, char** argv) {
     hook::LoadScores = nullptr;
     hook::SaveScores = nullptr;
     ChangeRes();
-    DebugMode = 0;
-    MouseInput = 0;
-    AvailablePlayers = 4;
-    InGame = 0;
-    SetGameValues();
+    StartupState();
     GameMode = 1;
     std::printf("bench_ui: %dx%d window, %.0f s a screen\n", w, h, seconds);
 

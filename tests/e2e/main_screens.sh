@@ -19,16 +19,10 @@ find_window() {
     [ -n "$WID" ]
 }
 
-# shot NAME: the game's window cut out of the screen.
+# shot NAME: the game's window.
 shot() {
-    local geo pos size
     find_window || e2e_fail "no window for $1"
-    geo=$(xdotool getwindowgeometry "$WID")
-    pos=$(echo "$geo" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/+\1+\2/p')
-    size=$(echo "$geo" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
-    import -window root -crop "$size$pos" +repage "$S/$1" || e2e_fail "screenshot $1 failed"
-    [ -n "${E2E_KEEP:-}" ] && echo "e2e: screenshot $S/$1"
-    return 0
+    e2e_shot_window "$WID" "$S/$1"
 }
 
 # lit PNG X Y W H: the highest grey level (0..1) inside the rectangle.
@@ -63,12 +57,6 @@ with open(path, "wb") as f:
     f.write(("\r\n".join(lines) + "\r\n").encode("latin-1"))
 PY
 
-    if [ -n "$E2E_XVFB_PID" ]; then
-        kill "$E2E_XVFB_PID" 2>/dev/null
-        wait "$E2E_XVFB_PID" 2>/dev/null
-        E2E_XVFB_PID=""
-        rm -f "$E2E_TMP/displayfd"
-    fi
     e2e_xvfb $W $H
     (cd "$RUN" && exec ./zavirezuz) >"$RUN/stdout.log" 2>"$RUN/stderr.log" &
     GAME_PID=$!
@@ -111,15 +99,9 @@ PY
     sleep 1.5
     shot "closing_$size.png"
     press space
-    for i in $(seq 1 40); do
-        kill -0 "$GAME_PID" 2>/dev/null || break
-        sleep 0.25
-    done
-    kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the game did not end after the closing screen at $size"
-    wait "$GAME_PID"
-    rc=$?
-    GAME_PID=""
-    [ $rc -eq 0 ] || { tail -20 "$RUN/stderr.log" >&2; e2e_fail "exit status $rc at $size"; }
+    e2e_game_end 10
+    [ -z "$GAME_PID" ] || e2e_fail "the game did not end after the closing screen at $size"
+    [ $GAME_RC -eq 0 ] || { tail -20 "$RUN/stderr.log" >&2; e2e_fail "exit status $GAME_RC at $size"; }
 done
 
 e2e_pass
