@@ -295,6 +295,16 @@ protected:
         return headless::Draws();
     }
 
+    // The panel with player 1's eight controls bound to keys from `first`
+    // on (every code through the loop below).
+    std::vector<DrawCall> Keys(int first) {
+        for (int k = 0; k < 8; ++k) KeyV[kPlayerOneSlots[k]] = first + k;
+        auto d = Panel();
+        for (int k = 0; k < 8; ++k) KeyV[kPlayerOneSlots[k]] = 0;
+        return d;
+    }
+    static constexpr int kPlayerOneSlots[8] = {0, 3, 5, 8, 13, 12, 11, 10};
+
     std::vector<DrawCall> Closing() {
         Graphics(640, 480, 0, 60, 0);
         headless::ClearDraws();
@@ -327,7 +337,13 @@ TEST_F(TextFit, EveryTextFitsAtEveryDisplaySize) {
         while (first < over.size() && !(over[first].kind == DrawCall::Text && over[first].x == 2 && over[first].y == 2))
             ++first;
         Measure("overlay", over, float(JScrw), float(JScrh), first);
+        StickCount = 4;
+        for (int n = 1; n <= 4; ++n) Stick[n] = "Generic X-Box pad with a very long device name " + Str(n);
         Measure("options", Panel(), float(JScrw), float(JScrh));
+        StickCount = 0;
+        // Every keyboard key's name, in the middle of its button. (Joystick
+        // axes and hat directions are named on the button's corner.)
+        for (int code = 1; code < 256; code += 8) Measure("keys", Keys(code), float(JScrw), float(JScrh));
         Measure("closing", Closing(), 640, 480);
     }
     std::filesystem::current_path(old);
