@@ -26,4 +26,12 @@ for d in "$here"/*/; do
         "$build/$name" || status=1
     fi
 done
+# Scripts beside a benchmark (bench/<name>/*.sh) take the build dir, with
+# their own X server.
+for script in "$here"/*/*.sh; do
+    [ -f "$script" ] || continue
+    echo
+    echo "== $(basename "$(dirname "$script")")/$(basename "$script")"
+    bash "$script" "$build" || status=1
+done
 exit $status

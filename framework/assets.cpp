@@ -1,5 +1,7 @@
 #include "framework/assets.h"
 
+#include <algorithm>
+
 #include "framework/appstate.h"
 #include "framework/display.h"
 #include "framework/draw.h"
@@ -10,6 +12,7 @@
 #include "platform/platform.h"
 
 int Font[20] = {};
+int BaseFont[20] = {};
 int Fontb[100] = {};
 int CommonIcons = 0;
 int CommonIconsF = 0;
@@ -36,12 +39,6 @@ const FontSpec FontTable[14] = {
 
 const int BankSizes[9] = {8, 12, 18, 24, 32, 40, 52, 64, 96};
 
-std::string FaceFile(int face) {
-    if (face == 1) return MainFont + ".ttf";
-    if (face == 2) return SubFont + ".ttf";
-    return ThirdFontFile;
-}
-
 int Sized(int base, float factor) { return (int)((float)base * factor); }
 
 // Every failed load is named in the log; the handle stays 0.
@@ -50,9 +47,25 @@ int Checked(int handle, const std::string& file) {
     return handle;
 }
 
-int LoadFontChecked(int face, int size) {
-    return Checked(LoadImageFont(FaceFile(face), size, SMOOTHFONT), FaceFile(face));
+// The pixel height of a font is its line height, ascent plus descent, as
+// the layouts space their rows by it: a face whose line is taller than its
+// em at the asked size is loaded again at the em that gives that line.
+int LoadFace(int face, int size) {
+    const std::string file = FaceFile(face);
+    int handle = LoadImageFont(file, size, SMOOTHFONT);
+    if (handle == 0) return 0;
+    const int selected = GetImageFont();
+    SetImageFont(handle);
+    const int line = TextHeight("");
+    SetImageFont(selected);
+    if (line > size) {
+        FreeImageFont(handle);
+        handle = LoadImageFont(file, std::max(1, size * size / line), SMOOTHFONT);
+    }
+    return handle;
 }
+
+int LoadFontChecked(int face, int size) { return Checked(LoadFace(face, size), FaceFile(face)); }
 
 }  // namespace
 
@@ -68,6 +81,14 @@ void FontFactors(int displayWidth, float& first, float& second) {
         second = 2.0f;
     }
 }
+
+std::string FaceFile(int face) {
+    if (face == 1) return MainFont + ".ttf";
+    if (face == 2) return SubFont + ".ttf";
+    return ThirdFontFile;
+}
+
+int FontFace(int slot) { return slot >= 1 && slot <= 13 ? FontTable[slot].face : 0; }
 
 int FontPixelSize(int slot, int displayWidth) {
     if (slot < 1 || slot > 13) return 0;
@@ -122,8 +143,12 @@ int LoadCommon() {
     ChangeDir("Common/");
 
     Debug("\tDefault Fonts");
-    for (int slot = 1; slot <= 13; ++slot)
-        Font[slot] = LoadFontChecked(FontTable[slot].face, FontPixelSize(slot, MyScrw));
+    constexpr int kBaseWidth = 900;  // the first width with both size factors 1
+    for (int slot = 1; slot <= 13; ++slot) {
+        const int size = FontPixelSize(slot, MyScrw), base = FontPixelSize(slot, kBaseWidth);
+        Font[slot] = LoadFontChecked(FontTable[slot].face, size);
+        BaseFont[slot] = size == base ? Font[slot] : LoadFontChecked(FontTable[slot].face, base);
+    }
     for (int face = 1; face <= 3; ++face)
         for (int step = 0; step <= 8; ++step)
             Fontb[(face - 1) * 10 + step] = LoadFontChecked(face, FontBankPixelSize(step, MyScrw));

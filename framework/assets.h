@@ -10,6 +10,12 @@ inline const std::string ThirdFontFile = "Acknowledge TT QVT.ttf";
 
 // Image-font handles, slots 1..13 (0 and 14..19 stay 0).
 extern int Font[20];
+// Font[n] at its base size (size factor 1); the same handle as Font[n] on
+// displays 900 pixels wide and more. For rows stacked at a fixed pitch (the
+// debug overlay, the game name, the thanks box, the month header), which the
+// enlarged sizes of a smaller display would run into each other, and for the
+// closing screen, whose 640 x 480 layout is drawn for the base sizes.
+extern int BaseFont[20];
 // Font bank: face f (1..3) at size step s (0..8) at (f - 1) * 10 + s.
 extern int Fontb[100];
 extern int CommonIcons;   // icons.png, 64 frames of 16 x 16, masked
@@ -34,6 +40,10 @@ int UseFont(int face, int size);
 void FontFactors(int displayWidth, float& first, float& second);
 // Pixel height of Font[slot] (1..13) at a display width.
 int FontPixelSize(int slot, int displayWidth);
+// The face (1 main, 2 second, 3 third) of Font[slot], 0 for no slot; the
+// file name of a face in the Common folder.
+int FontFace(int slot);
+std::string FaceFile(int face);
 // Pixel height of font bank step s (0..8) at a display width.
 int FontBankPixelSize(int step, int displayWidth);
 

@@ -1,7 +1,10 @@
 #include "framework/display.h"
 
+#include <cstdio>
+
 #include "framework/assets.h"
 #include "framework/comments.h"
+#include "framework/exitseq.h"
 #include "framework/hooks.h"
 #include "framework/log.h"
 #include "framework/settings.h"
@@ -99,7 +102,13 @@ static void OpenDisplay(int depth) {
         LastGoodDepth = 0;
         return;
     }
+    // Nothing to draw on (no X display, no GL): the game cannot run. Say so
+    // where a player starting it from a terminal looks, and stop.
     Debug("\tCould not open any display");
+    std::fprintf(stderr, "No display could be opened: the game needs a graphical desktop with OpenGL "
+                 "(see the platform lines above).\n");
+    CloseDebugLog();
+    ExitProcess(1);
 }
 
 int ChangeRes() {

@@ -22,6 +22,14 @@ int Text(int x, int y, const std::string& text, int alignX, int alignY) {
     return 0;
 }
 
+std::string FitText(const std::string& text, int width) {
+    if (TextWidth(text) <= width) return text;
+    const std::string dots = "...";
+    std::string cut = text;
+    while (!cut.empty() && TextWidth(cut + dots) > width) cut.pop_back();
+    return cut.empty() && TextWidth(dots) > width ? std::string() : cut + dots;
+}
+
 int SetSize(float sx) {
     SetScale(sx, sx);
     return 0;

@@ -13,6 +13,9 @@ extern int SkipDraw;
 
 // Text at (x, y); alignment per axis: 0 left/top, 1 centred, 2 right/bottom.
 int Text(int x, int y, const std::string& text, int alignX = 0, int alignY = 0);
+// A text a player typed (a name), cut to `width` units in the current font
+// at scale 1; a cut text ends in "..." within the width.
+std::string FitText(const std::string& text, int width);
 int SetSize(float sx);
 int SetSize(float sx, float sy);
 int SetRot(float degrees);

@@ -26,26 +26,34 @@ constexpr int kMaxSerial = 999;
 // Any input that ends the closing screen's wait.
 bool InputHeld() { return GetKey() > 0 || MouseDown(1) || MouseDown(2) || AltF4Held(); }
 
+// Between two polls of the closing screen's wait. Taking in the window's
+// events costs the X connection a round of reads: a thousand polls a second
+// kept half a core busy on a screen that never changes, a hundred answer a
+// key within a hundredth of a second.
+constexpr int kPollMs = 10;
+
 // The closing screen's wait: first until nothing is held (Esc from the
 // title screen, Alt+F4 from the frame routine may still be down), then for
-// a new input. A terminate request ends it at once. Sleeps 1 ms per poll.
+// a new input. A terminate request ends it at once.
 void WaitForAnswer() {
     for (;;) {
         PollSystem();
         if (AppTerminate()) return;
         if (!InputHeld()) break;
-        Delay(1);
+        Delay(kPollMs);
     }
     for (;;) {
         PollSystem();
         if (InputHeld()) return;
         if (AppTerminate()) return;
-        Delay(1);
+        Delay(kPollMs);
     }
 }
 
-void ClosingText(int font, int x, int y, const std::string& text) {
-    SetImageFont(Font[font]);
+// The closing window's layout is in its own 640 x 480 pixels, drawn for the
+// fonts at their base sizes, whatever display the game ran at.
+void ClosingText(int slot, int x, int y, const std::string& text) {
+    SetImageFont(BaseFont[slot]);
     Text(x, y, text, 0, 0);
 }
 
@@ -109,23 +117,7 @@ int SaveScreenshot() {
     return 0;
 }
 
-void Finish() {
-    ShowMouse();
-    const int failedBefore = SaveFailures();
-    SaveIni();
-    hook::SaveScores();
-    // Status 1 tells whoever started the game that the player's data could
-    // not be saved.
-    const int status = SaveFailures() > failedBefore ? 1 : 0;
-    if (status) Debug("Settings or scores could not be saved");
-    Debug("Closing Up");
-    Debug("");
-    Debug("Bye!");
-    Debug("");
-    Debug("Play again, soon!!");
-    EndGraphics();
-
-    Graphics(640, 480, 0, 60, 0);
+void DrawClosingScreen() {
     Cls();
     SetCol(0, 0, 80, 1);
     DrawRect(0, 0, 640, 480);
@@ -159,6 +151,26 @@ void Finish() {
     ClosingText(9, 270, 134, "Do the right thing.");
     ClosingText(9, 270, 164, "Support Homebrew games by");
     ClosingText(9, 270, 184, "saying thanks to their developers.");
+}
+
+void Finish() {
+    ShowMouse();
+    const int failedBefore = SaveFailures();
+    SaveIni();
+    hook::SaveScores();
+    // Status 1 tells whoever started the game that the player's data could
+    // not be saved.
+    const int status = SaveFailures() > failedBefore ? 1 : 0;
+    if (status) Debug("Settings or scores could not be saved");
+    Debug("Closing Up");
+    Debug("");
+    Debug("Bye!");
+    Debug("");
+    Debug("Play again, soon!!");
+    EndGraphics();
+
+    Graphics(640, 480, 0, 60, 0);
+    DrawClosingScreen();
     Flip(-1);
 
     WaitForAnswer();

@@ -40,9 +40,9 @@ static long long UsedMemory() {
 }
 
 void DrawDebugOverlay() {
-    SetImageFont(Font[1]);
+    SetImageFont(BaseFont[1]);
     Text(2, 2, Str(FramesPerSec), 0, 0);
-    SetImageFont(Font[2]);
+    SetImageFont(BaseFont[2]);
     Text(2, 40, "Collection : " + Str(fc), 0, 0);
     Text(2, 60, "Used Memory : " + Str((int64_t)UsedMemory()), 0, 0);
     Text(2, 80, "Drawn Images : " + Str(DrawCount[1]) + "/" + Str(DrawMax[1]), 0, 0);

@@ -150,11 +150,13 @@ void AudioColumn() {
         SetCol(80, 255, 80, 1);
         if (JoyDown(0, n - 1)) SetCol(255, 255, 80, 1);
         if (StickOn[n] == 0) SetAlpha(0.2f);
-        if (Mousein(x0, y, TextWidth(Stick[n]), 14) && mh1 != 0) {
+        // A device's name is as long as its maker made it: cut to the column.
+        const std::string name = FitText(Stick[n], 280 - 4);
+        if (Mousein(x0, y, TextWidth(name), 14) && mh1 != 0) {
             mh1 = 0;
             StickOn[n] = 1 - StickOn[n];
         }
-        Text(x0, y, Stick[n], 0, 0);
+        Text(x0, y, name, 0, 0);
     }
 }
 

@@ -102,6 +102,10 @@ int ControlIconFrame(int code) {
     return -1;
 }
 
+namespace {
+constexpr int kButtonRoom = 44;  // the inside of a 48-unit control button
+}  // namespace
+
 int ControlButton(int slot, int x, int y) {
     if (slot < 0 || slot > 100) return 0;
     const int b = KeyV[slot];
@@ -122,10 +126,16 @@ int ControlButton(int slot, int x, int y) {
         const std::string name = b == 0 ? std::string("?!") : KeyName(KeyV[slot]);
         // Axis and hat names sit on the corner, the rest in the middle.
         const bool corner = frame == 9 || frame == 8;
-        if (corner) {
-            Text(x, y, name, 1, 1);
+        const int cx = corner ? x : x + 24, cy = corner ? y : y + 24;
+        const int w = TextWidth(name);
+        if (w <= kButtonRoom) {
+            Text(cx, cy, name, 1, 1);
         } else {
-            Text(x + 24, y + 24, name, 1, 1);
+            // A long name ("Volume Down") is drawn smaller, as wide as the
+            // button's inside, centred as the short ones are.
+            const float s = float(kButtonRoom) / float(w);
+            SetSize(s);
+            Text(cx - kButtonRoom / 2, cy - int(float(TextHeight(name)) * s) / 2, name, 0, 0);
         }
     }
     SetSize(1);

@@ -1,5 +1,6 @@
 #include "main/backdrop.h"
 
+#include "framework/appstate.h"
 #include "framework/assets.h"
 #include "framework/display.h"
 #include "framework/draw.h"
@@ -12,6 +13,9 @@ void DrawTitleBackdrop() {
     ResetDraw();
     float blue = 50;
     SetRot(-45);
+    // The stripes are opaque: drawn without blending, the same pixels cost
+    // the software rasteriser less.
+    Blend(0);
     const int bound = JScrh;
     for (int stripe = 0; stripe <= bound; stripe += 10) {
         blue += 0.5f;
@@ -49,7 +53,10 @@ void DrawCreditsPanel(int slide) {
     }
 }
 
+// The debug overlay's frame rate stands where the hint does; the hint
+// waits while the overlay shows.
 void DrawSettingsHint() {
+    if (DebugMode == 1) return;
     Text(4, 4, "Hit [Tab] for settings", 0, 0);
 }
 

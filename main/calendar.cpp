@@ -33,7 +33,7 @@ CellFill CalendarCellFill(bool selected, bool future, bool completed) {
 int IsCompleted(int d, int m, int y) { return DateCompleted(d, m, y) ? 1 : 0; }
 
 void DrawMonthHeader(const TitleState& s) {
-    SetImageFont(Font[8]);
+    SetImageFont(BaseFont[8]);
     SetSize(1);
     SetCol(255, 255, 255, 1);
     const int top = CalendarTop(JScrh, SlideOffset(s));

@@ -5,7 +5,7 @@ int credits = 1;
 
 namespace {
 // Lines 9 to 11 name the three faces the asset generator ships as the
-// framework's main, second and third face (DejaVu Sans, League Spartan,
+// framework's main, second and third face (DejaVu Sans Condensed, League Spartan,
 // Bebas Neue) and who designed them.
 const char* const kCreditLines[16] = {
     "A Game by Ostravel",
@@ -16,7 +16,7 @@ const char* const kCreditLines[16] = {
     "using Ostravel's Framework",
     "",
     "Graphics",
-    "Font : DejaVu Sans by the DejaVu team",
+    "Font : DejaVu Sans Condensed by the DejaVu team",
     "Font : League Spartan by The League",
     "Font : Bebas Neue by R. Tsunekawa",
     "All other graphics by Ostravel",

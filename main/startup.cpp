@@ -54,6 +54,14 @@ void WaitLoading(int deadline) {
     }
 }
 
+void StartupState() {
+    DebugMode = 0;
+    MouseInput = 0;
+    AvailablePlayers = 4;
+    InGame = 0;
+    SetGameValues();
+}
+
 void StartupSequence() {
     ChangeDir("Files/");
     OpenDebugLog("Debug.txt");
@@ -83,11 +91,7 @@ void StartupSequence() {
     const int deadline = MMillisecs() + 2500;
     ChangeRes();
     SettingsSettled();
-    DebugMode = 0;
-    MouseInput = 0;
-    AvailablePlayers = 4;
-    InGame = 0;
-    SetGameValues();
+    StartupState();
     LoadComplete();
     Debug("Finished Loading");
     WaitLoading(deadline);

@@ -8,6 +8,9 @@ void FirstPhase();
 void StartupTables();
 // From the data folder to the end of the loading wait ("Finished Loading").
 void StartupSequence();
+// The state the title screen starts in once the display is open: overlay
+// off, keyboard controls for four players, no game running.
+void StartupState();
 // Sleeps until the clock reaches `deadline`, taking in events; the
 // terminate request ends the wait and starts the exit sequence.
 void WaitLoading(int deadline);

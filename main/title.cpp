@@ -17,9 +17,9 @@
 namespace {
 void DrawGameName(const TitleState& s) {
     SetCol(255, 255, 255, 1);
-    SetImageFont(Font[5]);
+    SetImageFont(BaseFont[5]);
     Text(JScrw / 2, JScrh / 2 - 200 - SlideOffset(s), GameName1, 1, 1);
-    SetImageFont(Font[6]);
+    SetImageFont(BaseFont[6]);
     Text(JScrw / 2, JScrh / 2 - 140 + SlideOffset(s), GameName2, 1, 1);
 }
 

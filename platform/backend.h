@@ -27,11 +27,16 @@ struct Vertex {
 // One frame of an image: its pixels stay in memory (RGBA, row by row) so
 // pixel writes and the overlap test work without a GPU. `tex` is the
 // backend's texture, made or refreshed at the next draw when `dirty`.
+//
+// `white_u`, `white_v` (when not negative) are the texture coordinates of the
+// centre of an opaque white texel: untextured triangles sample it to join a
+// batch of this texture (font atlases have one).
 struct Frame {
     int w = 0, h = 0;
     std::vector<uint8_t> rgba;
     uint32_t tex = 0;
     bool dirty = true;
+    float white_u = -1, white_v = -1;
 };
 
 struct Mode { int w, h, depth, hertz; };

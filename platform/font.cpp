@@ -73,6 +73,11 @@ void build_atlas(Font& f, Bitmap (&bm)[256]) {
     f.atlas.rgba.assign((size_t)aw * ah * 4, 0);
     for (size_t i = 0; i < f.atlas.rgba.size(); i += 4) f.atlas.rgba[i] = f.atlas.rgba[i + 1] = f.atlas.rgba[i + 2] = 255;
     f.atlas.dirty = true;
+    // The corner texel lies outside every glyph's box and its margin: an
+    // opaque white one lets rectangles, lines and ovals join a text batch.
+    f.atlas.rgba[3] = 255;
+    f.atlas.white_u = 0.5f / (float)aw;
+    f.atlas.white_v = 0.5f / (float)ah;
     for (int c = 0; c < 256; ++c) {
         Glyph& g = f.glyphs[c];
         const Bitmap& b = bm[c];

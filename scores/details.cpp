@@ -15,7 +15,7 @@ void DrawThanksBox(int slide) {
     SetCol(0, 0, 80, 0.6f);
     if (MMillisecs() % 10000 > 5000) SetCol(0, 0, 110, 0.7f);
     DrawRect(float(JScrw - 12 - slide), 0, 330, 200);
-    SetImageFont(Font[1]);
+    SetImageFont(BaseFont[1]);
     const int x = JScrw - 10 - (slide + 2) / 2;
     struct Line {
         int y, r, g, b;
@@ -42,7 +42,8 @@ void DrawDetails(int slide, const Scores& r) {
     DrawRect(float(JScrw - 12 - slide), float(B - 566), 330, 140);
     SetImageFont(Font[1]);
     SetCol(80, 80, 0, 1);
-    Text(x, B - 562, r.Name, 0, 0);
+    // The name stays inside the box, which reaches 324 units right of x.
+    Text(x, B - 562, FitText(r.Name, 324 - 4), 0, 0);
     SetCol(0, 0, 80, 1);
     Text(JScrw + 314 - slide, B - 541, Str(r.Score), 2, 0);
     if (r.Best[30] == 1) {

@@ -93,6 +93,10 @@ int RankScores(int mode, int level, int flags) {
     return int(best);
 }
 
+namespace {
+constexpr int kNameGap = 8;  // units between a ranking name and its score
+}  // namespace
+
 int RankRowTop(int baseline, int r) { return baseline - 426 + 17 * (r - 1); }
 
 int DrawRanking(int slide) {
@@ -111,8 +115,10 @@ int DrawRanking(int slide) {
             drawscore = rec;
             if (MouseDown(1)) HoldMe = 1000 + r;
         }
-        Text(x, y, Left(rec->Name, 24), 0, 0);
-        Text(JScrw + 314 - slide, y, Right("000000000000" + Str(rec->Score), 12), 2, 0);
+        const std::string score = Right("000000000000" + Str(rec->Score), 12);
+        // The name keeps clear of its score: cut to the room left of it.
+        Text(x, y, FitText(Left(rec->Name, 24), 320 - 6 - kNameGap - TextWidth(score)), 0, 0);
+        Text(JScrw + 314 - slide, y, score, 2, 0);
         if (drawscore == rec) {
             SetCol(255, 255, 255, 0.3f);
             DrawRect(float(x), float(y), 320, 17);

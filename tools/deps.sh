@@ -8,7 +8,7 @@ pkgs=(
   libgl-dev libegl-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0
   libgtest-dev libgmock-dev libclang-rt-14-dev
   xvfb xauth xdotool x11-apps imagemagick libxtst-dev sox python3
-  fonts-dejavu-core fonts-bebas-neue fonts-league-spartan
+  fonts-dejavu-core fonts-dejavu-extra fonts-bebas-neue fonts-league-spartan
 )
 missing=()
 for p in "${pkgs[@]}"; do

@@ -152,6 +152,21 @@ bool ensure_video() {
     }
     const char* driver = SDL_GetCurrentVideoDriver();
     offscreen = driver && std::strcmp(driver, "offscreen") == 0;
+    // SDL falls back to its offscreen driver when no display answers; a
+    // window nobody sees is only wanted when asked for by name.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (offscreen && !(asked && SDL_strcasecmp(asked, "offscreen") == 0)) {
+        const char* display = SDL_getenv("DISPLAY");
+        if (display && *display)
+            std::fprintf(stderr, "platform: no display: the X display \"%s\" (DISPLAY) does not answer\n", display);
+        else
+            std::fprintf(stderr, "platform: no display: DISPLAY is not set and no other video system answers\n");
+        std::fprintf(stderr, "platform: (SDL_VIDEODRIVER=offscreen draws without a display)\n");
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        offscreen = false;
+        video_failed = true;
+        return false;
+    }
     x11 = driver && std::strcmp(driver, "x11") == 0;
     std::fprintf(stderr, "platform: SDL video driver %s\n", driver ? driver : "(none)");
     return true;

@@ -25,6 +25,7 @@ struct Batch {
     GLuint tex = 0;
     bool filtered = false;
     int blend = ALPHABLEND;
+    float white_u = -1, white_v = -1;  // the texture's white texel, if any
     std::vector<Vertex> verts;
     std::vector<GLuint> index;
 };
@@ -271,17 +272,31 @@ void backend_triangles(Frame* tex, bool filtered, int blend, const Vertex* v, in
         filtered = false;
     }
     if (blend < MASKBLEND || blend > SHADEBLEND) blend = ALPHABLEND;
-    // A very long batch goes out early, which bounds the memory it holds.
-    if (id != batch.tex || filtered != batch.filtered || blend != batch.blend ||
-        batch.verts.size() > max_batch_vertices) {
+    if (batch.verts.size() > max_batch_vertices) render_flush();  // bounds the memory a batch holds
+    // Untextured triangles join a batch whose texture has a white texel (the
+    // text boxes, frames and highlights between the texts of a panel), by
+    // sampling it: the texel times the vertex colour is the colour itself,
+    // so the pixels are those of a batch of their own. A batch of untextured
+    // triangles is not turned into a textured one: it may hold large areas
+    // (a backdrop), which the software rasteriser fills much faster without
+    // a texture.
+    const bool plain = id == 0;
+    if (plain && blend == batch.blend && batch.white_u >= 0 && !batch.index.empty()) {
+        id = batch.tex;
+        filtered = batch.filtered;
+    }
+    if (id != batch.tex || filtered != batch.filtered || blend != batch.blend) {
         render_flush();
         batch.tex = id;
         batch.filtered = filtered;
         batch.blend = blend;
+        batch.white_u = tex ? tex->white_u : -1;
+        batch.white_v = tex ? tex->white_v : -1;
     }
     std::vector<Vertex>& vs = batch.verts;
     std::vector<GLuint>& ix = batch.index;
     GLuint base = GLuint(vs.size());
+    const size_t first = vs.size();
     if (count == 6 && same(v[3], v[0]) && same(v[4], v[2])) {
         vs.push_back(v[0]);
         vs.push_back(v[1]);
@@ -300,6 +315,8 @@ void backend_triangles(Frame* tex, bool filtered, int blend, const Vertex* v, in
         GLuint* p = ix.data() + n;
         for (int i = 0; i < count; ++i) p[i] = base + GLuint(i);
     }
+    if (plain && batch.tex != 0)
+        for (size_t i = first; i < vs.size(); ++i) vs[i].u = batch.white_u, vs[i].v = batch.white_v;
 }
 
 void backend_cls(int r, int g, int b) {

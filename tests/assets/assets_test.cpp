@@ -223,7 +223,7 @@ TEST(DataFolder, FontsAreTheThreeFaces) {
     FT_Done_Face(f);
   }
   FT_Done_FreeType(lib);
-  for (const char* lic : {"DejaVu-Sans.txt", "League-Spartan.txt", "Bebas-Neue.txt"})
+  for (const char* lic : {"DejaVu-Sans-Condensed.txt", "League-Spartan.txt", "Bebas-Neue.txt"})
     EXPECT_GT(fs::file_size(kFiles + "/Common/Licences/" + lic), 200u) << lic;
 }
 

@@ -15,14 +15,6 @@ DEMO="$E2E_BUILD/fwdemo"
 
 trap 'e2e_stop_game; e2e_cleanup' EXIT
 
-stop_xvfb() {
-    if [ -n "$E2E_XVFB_PID" ]; then
-        kill "$E2E_XVFB_PID" 2>/dev/null
-        wait "$E2E_XVFB_PID" 2>/dev/null
-        E2E_XVFB_PID=""
-    fi
-    rm -f "$E2E_TMP/displayfd"
-}
 
 shot() {
     import -window root "$1" || e2e_fail "screenshot $1 failed"
@@ -41,10 +33,15 @@ wait_line() {
     return 1
 }
 
+# light_pixels PNG W H: pixels above 80 % grey in the top-left W x H.
+light_pixels() {
+    /usr/bin/convert "$1" -crop "$2x$3+0+0" +repage -colorspace gray -threshold 80% \
+        -format "%[fx:int(mean*w*h+0.5)]" info:
+}
+
 # run W H VW VH: one run in a W x H window on a W x H screen.
 run() {
     local w="$1" h="$2" vw="$3" vh="$4" dir="$E2E_TMP/run_$1x$2"
-    stop_xvfb
     e2e_xvfb "$w" "$h"
     export SDL_AUDIODRIVER=disk
     export SDL_DISKAUDIOFILE="$dir/audio.raw"
@@ -142,10 +139,11 @@ PY
     [ "$dark" -gt 200 ] || e2e_fail "no plain comment at $w x $h ($dark pixels)"
     [ "$(e2e_count_colour "$dir/frames.png" 300 0 $(( w - 300 )) $(( h / 5 )) 209 209 30)" -lt 20 ] ||
         e2e_fail "comment colour outside the feed at $w x $h"
-    # The overlay is off at first and shows after F12: white text at the top left.
+    # The overlay is off at first and shows after F12: white text at the top
+    # left (anti-aliased: the pixels above 80 % grey on the grey backdrop).
     local before after
-    before=$(e2e_count_colour "$dir/frames.png" 0 0 400 $(( 170 * h / vh )) 255 255 255)
-    after=$(e2e_count_colour "$dir/overlay.png" 0 0 400 $(( 170 * h / vh )) 255 255 255)
+    before=$(light_pixels "$dir/frames.png" 400 $(( 170 * h / vh )))
+    after=$(light_pixels "$dir/overlay.png" 400 $(( 170 * h / vh )))
     [ "$before" -lt 20 ] || e2e_fail "overlay before F12 at $w x $h ($before)"
     [ "$after" -gt 100 ] || e2e_fail "no overlay after F12 at $w x $h ($after)"
 }

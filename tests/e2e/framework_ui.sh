@@ -33,17 +33,8 @@ vy() { echo $(( $1 * WH / 960 )); }
 
 press() { e2e_press "$1" 0.15 0.15; }
 
-# shot NAME: the game's window, cut out of the whole screen (a window that
-# has just been resized cannot always be read on its own).
-shot() {
-    local geo pos size
-    geo=$(xdotool getwindowgeometry "$WID")
-    pos=$(echo "$geo" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/+\1+\2/p')
-    size=$(echo "$geo" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
-    import -window root -crop "$size$pos" +repage "$S/$1" || e2e_fail "screenshot $1 failed"
-    [ -n "${E2E_KEEP:-}" ] && echo "e2e: screenshot $S/$1"
-    return 0
-}
+# shot NAME: the game's window.
+shot() { e2e_shot_window "$WID" "$S/$1"; }
 
 # The window's size as "W H".
 window_size() {

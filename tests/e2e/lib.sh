@@ -17,12 +17,18 @@ E2E_XVFB_PID=""
 E2E_TMP=""
 E2E_BUILD=""
 
-e2e_cleanup() {
+# e2e_stop_xvfb: stops the script's X server, if one runs.
+e2e_stop_xvfb() {
     if [ -n "$E2E_XVFB_PID" ]; then
         kill "$E2E_XVFB_PID" 2>/dev/null
         wait "$E2E_XVFB_PID" 2>/dev/null
         E2E_XVFB_PID=""
     fi
+    rm -f "$E2E_TMP/displayfd"
+}
+
+e2e_cleanup() {
+    e2e_stop_xvfb
     if [ -n "$E2E_TMP" ] && [ -z "${E2E_KEEP:-}" ]; then
         rm -rf "$E2E_TMP"
     fi
@@ -96,6 +102,24 @@ e2e_end_program() {
     [ $rc -eq 0 ] || { tail -20 "$1/stderr.log" >&2; e2e_fail "exit status $rc"; }
 }
 
+# e2e_game_end SECONDS: waits up to SECONDS for the program in $GAME_PID to
+# end; then $GAME_RC is its exit status (124 when it still runs) and
+# $GAME_PID is cleared once it has ended.
+e2e_game_end() {
+    local i
+    for i in $(seq 1 $(( $1 * 4 ))); do
+        kill -0 "$GAME_PID" 2>/dev/null || break
+        sleep 0.25
+    done
+    if kill -0 "$GAME_PID" 2>/dev/null; then
+        GAME_RC=124
+        return
+    fi
+    wait "$GAME_PID"
+    GAME_RC=$?
+    GAME_PID=""
+}
+
 # e2e_count_colour PNG X Y W H R G B: pixels of the rectangle within 4% of
 # the colour.
 e2e_count_colour() {
@@ -103,10 +127,16 @@ e2e_count_colour() {
         -fill white -opaque "rgb($6,$7,$8)" -colorspace gray -format "%[fx:int(mean*w*h+0.5)]" info:
 }
 
-# e2e_brightest PNG X Y W H: the highest grey level (0..1) inside the
-# rectangle.
-e2e_brightest() {
-    /usr/bin/convert "$1" -crop "$4x$5+$2+$3" +repage -colorspace gray -format "%[fx:maxima]" info:
+# e2e_shot_window WID FILE: the window cut out of the whole screen (a window
+# that has just been resized cannot always be read on its own).
+e2e_shot_window() {
+    local geo pos size
+    geo=$(xdotool getwindowgeometry "$1")
+    pos=$(echo "$geo" | sed -n 's/.*Position: \([0-9]*\),\([0-9]*\).*/+\1+\2/p')
+    size=$(echo "$geo" | sed -n 's/.*Geometry: \([0-9]*x[0-9]*\).*/\1/p')
+    import -window root -crop "$size$pos" +repage "$2" || e2e_fail "screenshot $2 failed"
+    [ -n "${E2E_KEEP:-}" ] && echo "e2e: screenshot $2"
+    return 0
 }
 
 # e2e_press KEY [HOLD] [AFTER]: one key press, held HOLD seconds (long
@@ -127,9 +157,11 @@ e2e_init() {
     return 0
 }
 
-# e2e_xvfb WIDTH HEIGHT: starts Xvfb on a free display, exports DISPLAY.
+# e2e_xvfb WIDTH HEIGHT: starts Xvfb on a free display, exports DISPLAY; a
+# server the script started before is stopped first.
 e2e_xvfb() {
     local w="${1:-1280}" h="${2:-720}" fifo
+    e2e_stop_xvfb
     fifo="$E2E_TMP/displayfd"
     mkfifo "$fifo"
     Xvfb -screen 0 "${w}x${h}x24" -nolisten tcp -noreset -displayfd 3 3>"$fifo" \

@@ -188,9 +188,6 @@ end_game ${W}x${H}
 # --- 1600 x 900 and 1440 x 900 -------------------------------------------
 for size in 1600x900 1440x900; do
     W=${size%x*} H=${size#*x}
-    e2e_cleanup_x() { kill "$E2E_XVFB_PID" 2>/dev/null; wait "$E2E_XVFB_PID" 2>/dev/null; E2E_XVFB_PID=""; }
-    e2e_cleanup_x
-    rm -f "$E2E_TMP/displayfd"
     e2e_xvfb $W $H
     start_game $W $H
     shot "$S/a_today_${W}x${H}.png"

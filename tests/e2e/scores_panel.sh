@@ -67,12 +67,6 @@ with open(path, "wb") as f:
     f.write(("\r\n".join(lines) + "\r\n").encode("latin-1"))
 PY
 
-    if [ -n "$E2E_XVFB_PID" ]; then
-        kill "$E2E_XVFB_PID" 2>/dev/null
-        wait "$E2E_XVFB_PID" 2>/dev/null
-        E2E_XVFB_PID=""
-        rm -f "$E2E_TMP/displayfd"
-    fi
     e2e_xvfb $W $H
     (cd "$RUN" && exec ./zavirezuz) >"$RUN/stdout.log" 2>"$RUN/stderr.log" &
     GAME_PID=$!

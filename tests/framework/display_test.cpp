@@ -1,3 +1,4 @@
+#include "framework/exitseq.h"
 #include "fwcore_fixture.h"
 
 using namespace fwtest;
@@ -208,6 +209,37 @@ TEST_F(Display, FirstOpeningFailureOpensAWindow) {
     auto lines = LogLines();
     EXPECT_TRUE(Contains(lines, "\tCould not open the display at 1024x768,0"));
     EXPECT_TRUE(Contains(lines, "\tFalling back to an 800x600 window"));
+}
+
+}  // namespace
+
+namespace {
+
+struct ExitStatus {
+    int status;
+};
+[[noreturn]] void ThrowStatus(int status) { throw ExitStatus{status}; }
+
+// No mode opens at all (no display): a message on stderr and status 1
+// instead of running on without a window.
+TEST_F(Display, NoDisplayAtAllEndsWithStatusOne) {
+    headless::SetGraphicsModes({{1024, 768}});
+    Options[5] = 1024;
+    Options[6] = 768;
+    headless::FailNextGraphics(3);
+    auto oldExit = ExitProcess;
+    ExitProcess = ThrowStatus;
+    testing::internal::CaptureStderr();
+    int status = -1;
+    try {
+        ChangeRes();
+    } catch (const ExitStatus& e) {
+        status = e.status;
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    ExitProcess = oldExit;
+    EXPECT_EQ(status, 1);
+    EXPECT_NE(err.find("No display could be opened"), std::string::npos) << err;
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(FirstPhaseTest, CreditsTable) {
     EXPECT_EQ(Credit[6], "using Ostravel's Framework");
     EXPECT_EQ(Credit[8], "Graphics");
     // The faces the asset generator ships, main, second and third, by name.
-    EXPECT_EQ(Credit[9], "Font : DejaVu Sans by the DejaVu team");
+    EXPECT_EQ(Credit[9], "Font : DejaVu Sans Condensed by the DejaVu team");
     EXPECT_EQ(Credit[10], "Font : League Spartan by The League");
     EXPECT_EQ(Credit[11], "Font : Bebas Neue by R. Tsunekawa");
     EXPECT_EQ(Credit[12], "All other graphics by Ostravel");
@@ -66,7 +66,7 @@ TEST_F(FirstPhaseTest, CreditedFacesAreTheShippedOnes) {
         if (at == std::string::npos) return std::string();
         return text.substr(at, text.find(')', at) - at);
     };
-    EXPECT_NE(fontPath("ASSETGEN_FONT_MAIN").find("DejaVuSans."), std::string::npos);
+    EXPECT_NE(fontPath("ASSETGEN_FONT_MAIN").find("DejaVuSansCondensed."), std::string::npos);
     EXPECT_NE(fontPath("ASSETGEN_FONT_SECOND").find("LeagueSpartan"), std::string::npos);
     EXPECT_NE(fontPath("ASSETGEN_FONT_THIRD").find("BebasNeue"), std::string::npos);
 }

@@ -46,6 +46,8 @@ protected:
         FillCredits();
         FillDayRules();
         GameMode = 1;
+        PlayDay = 0;
+        DebugMode = 0;  // as the start-up leaves it
         games = 0;
         saved_ = PlayGameFn;
         PlayGameFn = PressEscDuringGame;
@@ -106,6 +108,23 @@ TEST_F(TitleTest, FirstFrameLayout) {
     });
     EXPECT_NE(title, d.end());
     EXPECT_EQ(GameMode, DateCode(15, 6, 2026));
+}
+
+// The overlay's frame rate stands where the hint does: the hint waits.
+TEST_F(TitleTest, SettingsHintWaitsWhileTheOverlayShows) {
+    auto has = [](const std::vector<DrawCall>& d, const std::string& text) {
+        return std::any_of(d.begin(), d.end(),
+                           [&](const DrawCall& c) { return c.kind == DrawCall::Text && c.text == text; });
+    };
+    TitleState s;
+    DebugMode = 1;
+    auto d = FrameDraws(s);
+    EXPECT_FALSE(has(d, "Hit [Tab] for settings"));
+    EXPECT_TRUE(has(d, "Hit F12 to remove this"));
+    DebugMode = 0;
+    d = FrameDraws(s);
+    EXPECT_TRUE(has(d, "Hit [Tab] for settings"));
+    EXPECT_FALSE(has(d, "Hit F12 to remove this"));
 }
 
 TEST_F(TitleTest, RestsFromTheThirtySecondFrame) {

@@ -405,7 +405,14 @@ TEST_F(Panel, RowsThanksBoxAndDetails) {
     mx = W - 100;
     my = RowTop(1) + 5;
     Run();
-    EXPECT_EQ(Shown(), a->Name);
+    // The name, wider than the box, is cut to fit inside it with "...".
+    const std::string shown = Shown();
+    ASSERT_GT(shown.size(), 3u);
+    EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+    EXPECT_EQ(a->Name.substr(0, shown.size() - 3), shown.substr(0, shown.size() - 3));
+    SetImageFont(Font[1]);
+    EXPECT_LE(TextWidth(shown), 320);
+    EXPECT_GT(TextWidth(a->Name), 320);
     EXPECT_TRUE(has("1234"));
     EXPECT_TRUE(has("Complete!"));
     EXPECT_TRUE(has("19-12-2026, 07:05:09"));

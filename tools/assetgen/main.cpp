@@ -11,7 +11,7 @@
 #include "textdraw.h"
 
 #ifndef FONT_MAIN
-#define FONT_MAIN "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
+#define FONT_MAIN "/usr/share/fonts/truetype/dejavu/DejaVuSansCondensed.ttf"
 #endif
 #ifndef FONT_SECOND
 #define FONT_SECOND "/usr/share/fonts/opentype/league-spartan/LeagueSpartan-Bold.otf"
@@ -20,7 +20,7 @@
 #define FONT_THIRD "/usr/share/fonts/opentype/bebas-neue/BebasNeue-Regular.otf"
 #endif
 #ifndef LICENCE_MAIN
-#define LICENCE_MAIN "/usr/share/doc/fonts-dejavu-core/copyright"
+#define LICENCE_MAIN "/usr/share/doc/fonts-dejavu-extra/copyright"
 #endif
 #ifndef LICENCE_SECOND
 #define LICENCE_SECOND "/usr/share/doc/fonts-league-spartan/copyright"
@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
   struct Face {
     const char *src, *dst, *lic, *licDst, *name;
   } faces[] = {
-      {FONT_MAIN, "SVBasicManual.ttf", LICENCE_MAIN, "DejaVu-Sans.txt", "ui"},
+      {FONT_MAIN, "SVBasicManual.ttf", LICENCE_MAIN, "DejaVu-Sans-Condensed.txt", "ui"},
       {FONT_SECOND, "Blue Highway.ttf", LICENCE_SECOND, "League-Spartan.txt", "display"},
       {FONT_THIRD, "Acknowledge TT QVT.ttf", LICENCE_THIRD, "Bebas-Neue.txt", "condensed"},
   };
