@@ -25,14 +25,34 @@ constexpr int kWalk = 15;
 constexpr int kPowerWeight = 40;
 // A gem on the way pays power back: its cell costs less to walk onto.
 constexpr int kGemWalk = 7;
-// Power at which a fetch of gems ends (it starts when a dig is due and the
-// power does not cover one whole dirt cell).
-constexpr int kPowerEnough = 40;
+// Power short of the cap at which a fetch of gems ends (it starts when a
+// dig is due and the power does not cover one whole dirt cell): each trip
+// out for gems then pays for many cells of digging.
+constexpr int kPowerShortOfCap = 10;
 
 int DigCost() { return GotBadge[kMetalClaw] ? 1 : 2; }
 
 // Hits a diggable code still needs: 1 -> 4, 101 -> 3, 201 -> 2, 301 -> 1.
 int HitsLeft(int code) { return 4 - code / 100; }
+
+// Cells near enemies cost more, so that the way goes round them: an enemy's
+// cell and its neighbours, for the enemies within reach of the box.
+constexpr int kEnemyCell = 600;
+constexpr int kEnemyNear = 250;
+constexpr int kEnemyReach = 24;  // tiles from the box
+
+std::vector<int> danger;
+
+void MarkDanger(const Game& g) {
+    danger.assign(CaveCells, 0);
+    baddies.ForEach([&](const std::shared_ptr<die>& e) {
+        if (std::abs(e->x - g.px) > kEnemyReach || std::abs(e->y - g.py) > kEnemyReach) return;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dy = -1; dy <= 1; ++dy)
+                if (InGrid(e->x + dx, e->y + dy))
+                    danger[CellIndex(e->x + dx, e->y + dy)] += dx == 0 && dy == 0 ? kEnemyCell : kEnemyNear;
+    });
+}
 
 struct Plan {
     bool found = false;
@@ -79,7 +99,7 @@ Plan PlanTo(const Game& g, Goal isGoal, bool dig) {
                 step = kWalk + HitsLeft(code) * (dirt - kWalk);
             }
             const int n = CellIndex(nx, ny);
-            const int nc = c + step;
+            const int nc = c + step + danger[n];
             if (cost[n] < 0 || nc < cost[n]) {
                 cost[n] = nc;
                 from[n] = cell;
@@ -99,16 +119,25 @@ int NextBadge() {
     return 0;
 }
 
-// An enemy on the box's row or column within five tiles in direction d.
-bool EnemyAhead(const Game& g, int d) {
-    bool ahead = false;
+// The direction (0..3) of the nearest enemy on the box's row or column
+// within six tiles with no solid cell between, or -1.
+int EnemyInLine(const Game& g) {
+    int best = -1, bestAlong = 7;
     baddies.ForEach([&](const std::shared_ptr<die>& e) {
         const int ex = e->x - g.px, ey = e->y - g.py;
-        const int along = kDx[d] * ex + kDy[d] * ey;
-        const int across = kDx[d] != 0 ? ey : ex;
-        if (across == 0 && along >= 1 && along <= 5) ahead = true;
+        if (ex != 0 && ey != 0) return;
+        for (int d = 0; d < 4; ++d) {
+            const int along = kDx[d] * ex + kDy[d] * ey;
+            if (along < 1 || along >= bestAlong) continue;
+            if ((kDx[d] == 0) != (ex == 0)) continue;
+            bool clear = true;
+            for (int k = 1; k < along && clear; ++k) clear = !solid(MapAt(g.px + kDx[d] * k, g.py + kDy[d] * k));
+            if (!clear) continue;
+            best = d;
+            bestAlong = along;
+        }
     });
-    return ahead;
+    return best;
 }
 
 }  // namespace
@@ -121,6 +150,7 @@ unsigned BotControls(Bot& bot, const Game& g) {
     // Only from rest does a held direction start a step or a dig.
     if (g.ox != 0 || g.oy != 0) return 0;
 
+    MarkDanger(g);
     const int want = NextBadge();
     Plan plan;
     if (want > 0) {
@@ -128,13 +158,10 @@ unsigned BotControls(Bot& bot, const Game& g) {
         const int code = 50 + want;
         plan = PlanTo(g, [&](int x, int y) { return MapAt(x, y) == code; }, GotBadge[kClaw] != 0);
     } else if (want < 0) {
-        bot.goal = "a Cornerstone";
-        plan = PlanTo(g, [&](int x, int y) {
-            const int code = MapAt(x, y);
-            for (int s : kCornerstones)
-                if (code == 50 + s && !GotBadge[s]) return true;
-            return false;
-        }, true);
+        // The nearest badge not held: the others help on the way to the
+        // Cornerstones (shots, protection, healing, speed).
+        bot.goal = "a badge";
+        plan = PlanTo(g, [&](int x, int y) { return IsBadgeTile(MapAt(x, y)); }, true);
     } else {
         bot.goal = "the exit";
         plan = PlanTo(g, [&](int x, int y) { return x == exitx && y == exity; }, true);
@@ -144,7 +171,7 @@ unsigned BotControls(Bot& bot, const Game& g) {
     // bot fetches the gems it can reach without digging until it has enough.
     const bool digNext = plan.found && solid(MapAt(plan.firstX, plan.firstY));
     if (digNext && g.power < 4 * DigCost()) bot.fetching = true;
-    if (bot.fetching && g.power >= kPowerEnough) bot.fetching = false;
+    if (bot.fetching && g.power >= (GotBadge[8] ? 150 : 100) - kPowerShortOfCap) bot.fetching = false;
     if (bot.fetching) {
         Plan gem = PlanTo(g, [&](int x, int y) { return MapAt(x, y) == TileGem; }, false);
         if (gem.found) {
@@ -163,9 +190,11 @@ unsigned BotControls(Bot& bot, const Game& g) {
     const unsigned dir = 1u << kDirControl[d];
 
     // Shots clear the way when a shot badge is held (Button 2 with the
-    // direction; the box stands while Button 2 is held).
-    if ((GotBadge[kWater] || GotBadge[kFlame]) && g.power > 0 && EnemyAhead(g, d) && bashed == 0)
-        return dir | (1u << CtlButton2);
+    // direction; the box stands while Button 2 is held). A shot needs the
+    // action lock free: a frame with nothing held frees it.
+    const int aim = EnemyInLine(g);
+    if ((GotBadge[kWater] || GotBadge[kFlame]) && g.power > 4 && bullets.Count() < 4 && aim >= 0)
+        return bashed == 0 ? (1u << kDirControl[aim]) | (1u << CtlButton2) : 0;
 
     if (solid(MapAt(plan.firstX, plan.firstY))) {
         // Dig: strike with the direction held, then release for a frame,

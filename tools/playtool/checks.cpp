@@ -29,9 +29,10 @@ std::string CheckFrame(const Game& g, const FrameCounts& before) {
     const int healthCap = GotBadge[15] ? 150 : 100;
     if (g.health > healthCap + 1 + static_cast<int>(arrived)) return "health above its cap";
     if (g.endcode != EndRunning && g.endcode != EndOver && g.endcode != EndQuit) return "unknown end code";
-    // Lifetimes bound the lists: a shot lives 600 frames and one starts at
-    // most every 60; enemies are never added during play.
-    if (bullets.Count() > 12) return "more shots than their lifetime allows";
+    // Lifetimes bound the lists: a shot lives 601 passes and one starts at
+    // most every second frame (a frame with nothing held frees the action
+    // lock); enemies are never added during play.
+    if (bullets.Count() > 301) return "more shots than their lifetime allows";
     if (baddies.Count() > before.enemies) return "an enemy appeared";
     if (splash.Count() > 20) return "more cards than their lifetime allows";
     if (particles.Count() > 200000) return "particles without bound";
