@@ -9,6 +9,9 @@
 // SDL key events, as the keyboard's would.
 //
 //   bench_gameframe [--frames N] [--only 1600x900|1280x960]
+//                   [--play YYYY-MM-DD SCRIPT]...
+// --play replaces the week by the given dates, each with its own control
+// script (a game the bot played, recorded with playtool --record).
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -121,20 +124,44 @@ bool OpenDisplay(const Screen& s) {
 int main(int argc, char** argv) {
     int frames = 300;
     std::string only;
+    struct Played {
+        Day day;
+        std::vector<ScriptLine> script;
+    };
+    std::vector<Played> played;
+    std::string error;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) frames = std::max(10, std::atoi(argv[++i]));
-        else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) only = argv[++i];
-        else {
-            std::fprintf(stderr, "usage: bench_gameframe [--frames N] [--only WxH]\n");
+        if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
+            frames = std::max(10, std::atoi(argv[++i]));
+        } else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
+            only = argv[++i];
+        } else if (!std::strcmp(argv[i], "--play") && i + 2 < argc) {
+            Played p{{"Play", 0, 0, 0}, {}};
+            if (std::sscanf(argv[++i], "%d-%d-%d", &p.day.y, &p.day.m, &p.day.d) != 3) return 2;
+            std::string text;
+            if (FILE* f = std::fopen(argv[++i], "rb")) {
+                char buf[4096];
+                size_t n;
+                while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
+                std::fclose(f);
+            }
+            if (!ParseScript(text, p.script, error)) {
+                std::fprintf(stderr, "bench: %s: %s\n", argv[i], error.c_str());
+                return 1;
+            }
+            played.push_back(p);
+        } else {
+            std::fprintf(stderr, "usage: bench_gameframe [--frames N] [--only WxH] [--play YYYY-MM-DD SCRIPT]...\n");
             return 2;
         }
     }
     std::vector<ScriptLine> walk;
-    std::string error;
     if (!ParseScript(kWalk, walk, error)) {
         std::fprintf(stderr, "bench: walk: %s\n", error.c_str());
         return 1;
     }
+    if (played.empty())
+        for (const Day& day : kDays) played.push_back({day, walk});
     if (!EnterAppFolder() || !ChangeDir("Files/") || !ChangeDir(WeekFolder())) {
         std::fprintf(stderr, "bench: no data folder Files/%s beside the benchmark\n", WeekFolder().c_str());
         return 1;
@@ -158,7 +185,8 @@ int main(int argc, char** argv) {
             LoadGameImages();
             loaded = true;
         }
-        for (const Day& day : kDays) {
+        for (const Played& p : played) {
+            const Day& day = p.day;
             DrawMax[1] = 4000;
             DrawMax[2] = 4000;
             DrawMax[3] = 2000;
@@ -170,7 +198,7 @@ int main(int argc, char** argv) {
             long calls = 0;
             unsigned down = 0;
             for (int f = 1; f <= frames && g.endcode == EndRunning; ++f) {
-                HoldControls(HeldInFrame(walk, f), down);
+                HoldControls(HeldInFrame(p.script, f), down);
                 const long calls0 = plat::sdl::draw_calls;
                 plat::sdl::gl_ms = 0;
                 plat::sdl::gl_timing = true;
