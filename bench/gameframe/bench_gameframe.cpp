@@ -11,7 +11,9 @@
 //   bench_gameframe [--frames N] [--only 1600x900|1280x960]
 //                   [--play YYYY-MM-DD SCRIPT]...
 // --play replaces the week by the given dates, each with its own control
-// script (a game the bot played, recorded with playtool --record).
+// script (a game the bot played, recorded with playtool --record). --shot
+// presses F11 in the given frames: the game saves its screenshot into the
+// data folder, as a player's F11 does.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -110,6 +112,15 @@ void HoldControls(unsigned held, unsigned& down) {
     down = held;
 }
 
+void PressKey(SDL_Keycode key, bool down) {
+    SDL_Event e{};
+    e.type = down ? SDL_KEYDOWN : SDL_KEYUP;
+    e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = key;
+    e.key.keysym.scancode = SDL_GetScancodeFromKey(key);
+    SDL_PushEvent(&e);
+}
+
 bool OpenDisplay(const Screen& s) {
     MyScrw = s.w;
     MyScrh = s.h;
@@ -129,12 +140,15 @@ int main(int argc, char** argv) {
         std::vector<ScriptLine> script;
     };
     std::vector<Played> played;
+    std::vector<int> shots;
     std::string error;
     for (int i = 1; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
             frames = std::max(10, std::atoi(argv[++i]));
         } else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
             only = argv[++i];
+        } else if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) {
+            shots.push_back(std::atoi(argv[++i]));
         } else if (!std::strcmp(argv[i], "--play") && i + 2 < argc) {
             Played p{{"Play", 0, 0, 0}, {}};
             if (std::sscanf(argv[++i], "%d-%d-%d", &p.day.y, &p.day.m, &p.day.d) != 3) return 2;
@@ -151,7 +165,8 @@ int main(int argc, char** argv) {
             }
             played.push_back(p);
         } else {
-            std::fprintf(stderr, "usage: bench_gameframe [--frames N] [--only WxH] [--play YYYY-MM-DD SCRIPT]...\n");
+            std::fprintf(stderr,
+                         "usage: bench_gameframe [--frames N] [--only WxH] [--play YYYY-MM-DD SCRIPT]... [--shot F]...\n");
             return 2;
         }
     }
@@ -199,6 +214,8 @@ int main(int argc, char** argv) {
             unsigned down = 0;
             for (int f = 1; f <= frames && g.endcode == EndRunning; ++f) {
                 HoldControls(HeldInFrame(p.script, f), down);
+                const bool shot = std::find(shots.begin(), shots.end(), f) != shots.end();
+                if (shot) PressKey(SDLK_F11, true);
                 const long calls0 = plat::sdl::draw_calls;
                 plat::sdl::gl_ms = 0;
                 plat::sdl::gl_timing = true;
@@ -207,6 +224,7 @@ int main(int argc, char** argv) {
                 FreePixmap(GrabPixmap(0, 0, 1, 1));  // waits for the GPU
                 const double t1 = NowMs();
                 plat::sdl::gl_timing = false;
+                if (shot) PressKey(SDLK_F11, false);
                 if (f <= 10) continue;  // warm-up: textures uploaded, caches filled
                 whole.push_back(t1 - t0);
                 own.push_back(t1 - t0 - plat::sdl::gl_ms);

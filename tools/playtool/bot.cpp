@@ -143,7 +143,8 @@ int EnemyInLine(const Game& g) {
 }  // namespace
 
 std::string BotStuck(const Bot& bot) {
-    return bot.stuckFrames > 600 ? "no way to " + bot.goal : "";
+    if (bot.stuckFrames <= 600) return "";
+    return bot.noPower ? "no power to dig and no gem within reach" : "no way to " + bot.goal;
 }
 
 unsigned BotControls(Bot& bot, const Game& g) {
@@ -180,6 +181,13 @@ unsigned BotControls(Bot& bot, const Game& g) {
         } else {
             bot.fetching = false;  // no gem within reach: dig with what is left
         }
+    }
+    // Out of power with dirt ahead and no gem to walk to: the game's rules
+    // leave the box no way on.
+    bot.noPower = digNext && g.power < DigCost() && !bot.fetching;
+    if (bot.noPower) {
+        ++bot.stuckFrames;
+        return 0;
     }
     if (!plan.found || plan.firstDir < 0) {
         ++bot.stuckFrames;

@@ -16,6 +16,7 @@ struct Bot {
     // Internal state between frames.
     int digPhase = 0;
     bool fetching = false;  // out to collect gems for power
+    bool noPower = false;   // dirt ahead, too little power, no gem to fetch
     int lastPx = -1, lastPy = -1;
 };
 
