@@ -12,11 +12,7 @@ e2e_game_binary
 W=1600
 H=900
 RUN="$E2E_TMP/run"
-mkdir -p "$RUN"
-cp "$BIN" "$RUN/"
-cp -r "$E2E_BUILD/Files" "$RUN/"
-rm -f "$RUN/Files/Debug.txt" "$RUN/Files/237/complete.dat" "$RUN/Files/237/scores.dat"
-printf '[Graphics]\r\nFullscreen = False\r\nWidth=%d\r\nHeight=%d\r\n' $W $H >"$RUN/Files/Setup.ini"
+e2e_game_copy "$RUN" $W $H
 SCORES="$RUN/Files/237/scores.dat"
 
 shot() {
@@ -29,18 +25,9 @@ press() { e2e_press "$1" 0.15 0.25; }
 # start_game: runs the program and waits for its title screen.
 start_game() {
     rm -f "$RUN/Files/Debug.txt"
-    (cd "$RUN" && exec ./zavirezuz) >"$RUN/stdout.log" 2>"$RUN/stderr.log" &
-    GAME_PID=$!
-    for i in $(seq 1 240); do
-        kill -0 "$GAME_PID" 2>/dev/null || { cat "$RUN/stderr.log" >&2; e2e_fail "the game ended during start-up"; }
-        grep -q "Finished Loading" "$RUN/Files/Debug.txt" 2>/dev/null && break
-        sleep 0.5
-    done
-    [ "$i" -lt 240 ] || e2e_fail "no title screen after 120 s"
+    e2e_start_game "$RUN"
     sleep 3  # the loading wait and the title's slide-in
-    WID=$(xdotool search --name "Zavirezuz" | head -n 1)
-    [ -n "$WID" ] || e2e_fail "no game window"
-    xdotool windowfocus "$WID" 2>/dev/null
+    e2e_focus_game
 }
 
 e2e_xvfb $W $H

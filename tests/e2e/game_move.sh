@@ -27,24 +27,10 @@ PY
 [ "$UPS" -ge 0 ] || e2e_fail "today lies before 2026-12-01: the date cannot be started"
 
 dir="$E2E_TMP/run"
-mkdir -p "$dir"
-cp "$BIN" "$dir/"
-cp -r "$E2E_BUILD/Files" "$dir/"
-rm -f "$dir/Files/Setup.ini" "$dir/Files/Debug.txt" "$dir/Files/237/complete.dat" "$dir/Files/237/scores.dat"
-printf '[Graphics]\r\nFullscreen = False\r\nWidth=%d\r\nHeight=%d\r\n' $W $H >"$dir/Files/Setup.ini"
-(cd "$dir" && exec ./zavirezuz) >"$dir/stdout.log" 2>"$dir/stderr.log" &
-GAME_PID=$!
-
-for i in $(seq 1 240); do
-    kill -0 "$GAME_PID" 2>/dev/null || { cat "$dir/stderr.log" >&2; e2e_fail "the game ended during start-up"; }
-    grep -q "Finished Loading" "$dir/Files/Debug.txt" 2>/dev/null && break
-    sleep 0.5
-done
-[ "$i" -lt 240 ] || e2e_fail "not loaded after 120 s"
+e2e_game_copy "$dir" $W $H
+e2e_start_game "$dir"
 sleep 4  # the loading wait and the calendar's slide-in
-WID=$(xdotool search --name "Zavirezuz" | head -n 1)
-[ -n "$WID" ] || e2e_fail "no game window"
-xdotool windowfocus "$WID" 2>/dev/null
+e2e_focus_game
 xdotool mousemove $((W - 4)) 4
 
 for i in $(seq 1 "$UPS"); do e2e_press Up; done

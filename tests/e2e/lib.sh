@@ -102,6 +102,30 @@ e2e_end_program() {
     [ $rc -eq 0 ] || { tail -20 "$1/stderr.log" >&2; e2e_fail "exit status $rc"; }
 }
 
+# e2e_start_game DIR [WRAPPER...]: starts the game copy in DIR (through the
+# wrapper command, if any) into $GAME_PID, output in DIR/stdout.log and
+# DIR/stderr.log, and waits until its debug log says "Finished Loading";
+# fails when it ends first or takes over 120 s.
+e2e_start_game() {
+    local dir="$1" i
+    shift
+    (cd "$dir" && exec "$@" ./zavirezuz) >"$dir/stdout.log" 2>"$dir/stderr.log" &
+    GAME_PID=$!
+    for i in $(seq 1 240); do
+        kill -0 "$GAME_PID" 2>/dev/null || { cat "$dir/stderr.log" >&2; e2e_fail "the game ended during start-up"; }
+        grep -q "Finished Loading" "$dir/Files/Debug.txt" 2>/dev/null && return 0
+        sleep 0.5
+    done
+    e2e_fail "no end of loading after 120 s"
+}
+
+# e2e_focus_game: focuses the game's window; $WID is its id.
+e2e_focus_game() {
+    WID=$(xdotool search --name "Zavirezuz" | head -n 1)
+    [ -n "$WID" ] || e2e_fail "no game window"
+    xdotool windowfocus "$WID" 2>/dev/null
+}
+
 # e2e_game_end SECONDS: waits up to SECONDS for the program in $GAME_PID to
 # end; then $GAME_RC is its exit status (124 when it still runs) and
 # $GAME_PID is cleared once it has ended.

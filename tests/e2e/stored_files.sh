@@ -25,16 +25,8 @@ copy_game() {
 # for the end of the loading, sends a terminate request and waits for the
 # end; leaves the status in $RC.
 run_game() {
-    local as=("$@")
-    (cd "$RUN_DIR" && exec "${as[@]}" ./zavirezuz) >"$RUN_DIR/stdout.log" 2>"$RUN_DIR/stderr.log" &
-    GAME_PID=$!
     local i
-    for i in $(seq 1 240); do
-        kill -0 "$GAME_PID" 2>/dev/null || { cat "$RUN_DIR/stderr.log" >&2; e2e_fail "the game ended during start-up"; }
-        grep -q "Finished Loading" "$RUN_DIR/Files/Debug.txt" 2>/dev/null && break
-        sleep 0.5
-    done
-    [ "$i" -lt 240 ] || e2e_fail "no end of loading after 120 s"
+    e2e_start_game "$RUN_DIR" "$@"
     sleep 3  # the loading wait, then the title screen
     kill -TERM "$GAME_PID"
     for i in $(seq 1 60); do
