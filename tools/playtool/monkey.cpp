@@ -10,6 +10,7 @@
 #include "game/play.h"
 #include "game/state.h"
 #include "platform/platform.h"
+#include "tools/playtool/bot.h"
 #include "tools/playtool/checks.h"
 #include "tools/playtool/session.h"
 
@@ -49,8 +50,20 @@ int RunMonkey(const MonkeyRun& run) {
         ++games;
         unsigned held = 0;
         int change = 0;
+        // Stretches of random controls alternate with stretches of the bot's
+        // play, so that the random ones also reach the badges, powers and
+        // enemies deep in a cave.
+        Bot bot;
+        bool botTurn = false;
+        int turnLeft = 0;
         while (g.endcode == EndRunning && g.frame < run.framesPerGame) {
-            if (--change <= 0) {
+            if (--turnLeft <= 0) {
+                botTurn = !botTurn;
+                turnLeft = std::uniform_int_distribution<int>(botTurn ? 600 : 60, botTurn ? 3000 : 600)(m);
+            }
+            if (botTurn) {
+                held = BotControls(bot, g);
+            } else if (--change <= 0) {
                 held = RandomControls(m);
                 change = std::uniform_int_distribution<int>(1, 40)(m);
             }
