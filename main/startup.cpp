@@ -1,6 +1,5 @@
 #include "main/startup.h"
 
-#include <algorithm>
 
 #include "game/complete.h"
 #include "game/dayrules.h"
@@ -10,6 +9,7 @@
 #include "framework/frame.h"
 #include "framework/log.h"
 #include "framework/settings.h"
+#include "framework/wait.h"
 #include "game/state.h"
 #include "main/audiochoice.h"
 #include "main/chosendate.h"
@@ -43,15 +43,10 @@ void StartupTables() {
 }
 
 void WaitLoading(int deadline) {
-    // Sleeps in short steps rather than spinning, and keeps taking in the
-    // window's events so a close request during the wait is answered.
-    for (;;) {
-        const int now = MMillisecs();
-        if (now >= deadline) return;
-        PollSystem();
-        if (AppTerminate()) Finish();
-        Delay(std::min(10, deadline - now));
-    }
+    // Sleeps in short steps, taking in the window's events so a close
+    // request during the wait is answered.
+    const int left = deadline - MMillisecs();
+    if (left > 0) SleepTakingEvents(left);
 }
 
 void StartupState() {
