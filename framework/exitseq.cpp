@@ -32,16 +32,10 @@ bool InputHeld() { return GetKey() > 0 || MouseDown(1) || MouseDown(2) || AltF4H
 // key within a hundredth of a second.
 constexpr int kPollMs = 10;
 
-// The closing screen's wait: first until nothing is held (Esc from the
-// title screen, Alt+F4 from the frame routine may still be down), then for
-// a new input. A terminate request ends it at once.
+// The closing screen's wait, until an input is held or a terminate request
+// comes. A key still held from the way here (Esc on the title screen)
+// answers it at once.
 void WaitForAnswer() {
-    for (;;) {
-        PollSystem();
-        if (AppTerminate()) return;
-        if (!InputHeld()) break;
-        Delay(kPollMs);
-    }
     for (;;) {
         PollSystem();
         if (InputHeld()) return;
