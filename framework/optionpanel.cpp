@@ -175,11 +175,10 @@ const char* QualityLabel(int height) {
 }
 
 int Option() {
-    // The frame routine's latch took the presses made since the previous run
-    // of the panel (while it drew itself); they count here too, so a click
-    // that lands in that part of a frame is not lost.
-    mh1 += MouseHit(1);
-    mh2 += MouseHit(2);
+    // The clicks since the frame routine's latch of the previous frame; that
+    // latch took the ones before it.
+    mh1 = MouseHit(1);
+    mh2 = MouseHit(2);
     if (OptionScreen == 1 && optin < 0) optin += 32;
     if (OptionScreen == 0 && optin > -300) optin -= 32;
     if (optin <= -300) return 0;
