@@ -32,16 +32,10 @@ bool InputHeld() { return GetKey() > 0 || MouseDown(1) || MouseDown(2) || AltF4H
 // key within a hundredth of a second.
 constexpr int kPollMs = 10;
 
-// The closing screen's wait: first until nothing is held (Esc from the
-// title screen, Alt+F4 from the frame routine may still be down), then for
-// a new input. A terminate request ends it at once.
+// The closing screen's wait, until an input is held or a terminate request
+// comes. A key still held from the way here (Esc on the title screen)
+// answers it at once.
 void WaitForAnswer() {
-    for (;;) {
-        PollSystem();
-        if (AppTerminate()) return;
-        if (!InputHeld()) break;
-        Delay(kPollMs);
-    }
     for (;;) {
         PollSystem();
         if (InputHeld()) return;
@@ -97,10 +91,13 @@ int SaveScreenshot() {
     Text(JScrw / 2, JScrh / 2 + 30, "Sometimes, this takes a while!", 1, 1);
     Flip(-1);
 
+    // Date and time from one clock sample: a shot across midnight cannot pair
+    // one day's date with the next day's time.
     std::string date, time;
     CurrentDateTime(date, time);
     // A later shot within the same second gets the next free serial
-    // instead of replacing the earlier one.
+    // instead of replacing the earlier one: a replaced screenshot is a lost
+    // file.
     std::string name = ScreenshotName(date, time);
     for (int serial = 2; FileType(name) != 0 && serial <= kMaxSerial; ++serial) {
         name = ScreenshotName(date, time, serial);
@@ -113,6 +110,8 @@ int SaveScreenshot() {
     FreePixmap(pixmap);
     ChangeDir(WeekFolder());
 
+    // A failed shot says so: "Saved Screenshot" for it would report a
+    // failure as a success, and the player would look for a file that is not there.
     AddComment(saved == 1 ? "Saved Screenshot" : "Screenshot could not be saved", 1);
     return 0;
 }

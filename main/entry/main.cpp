@@ -5,6 +5,8 @@
 
 int main() {
     EnterAppFolder();
+    // A game without its data cannot run: rather than fail later on every
+    // missing asset, say what is missing and end with status 1.
     if (!HasDataFolder()) {
         std::fprintf(stderr,
                      "The data folder Files/ is missing beside the program.\n"
