@@ -122,6 +122,7 @@ int fps(int rate, int flag, int pointer) {
     if (SkipDraw == 0 || Options[OptSlowSystem] == 0) {
         if (KeyHit(VkF11)) SaveScreenshot();
         if (KeyDown(VkEsc) && InGame == 1) {
+            if (hook::PauseOpens) hook::PauseOpens();
             InGame = 2;
             int t0 = MMillisecs();
             pauseResult = PauseMe();

@@ -5,6 +5,8 @@
 // stay in their own modules.
 #pragma once
 
+#include <cstdint>
+
 struct Game {
     // The box.
     int px = 0, py = 0;          // its tile (1..255)
@@ -37,5 +39,7 @@ struct Game {
     int timeleft = 0;            // ms left as of this frame's clock reading, 0 once out of time
 
     int endcode = 0;             // one of GameEnd (game/state.h); the loop runs while EndRunning
-    int frame = 0;               // frames played, 1 for the first frame of the loop
+    // Frames played, 1 for the first frame of the loop; 64 bits, so a game
+    // left running for years never overflows it.
+    int64_t frame = 0;
 };

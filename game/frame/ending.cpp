@@ -4,6 +4,7 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/frame.h"
+#include "framework/hooks.h"
 #include "framework/pause.h"
 #include "framework/sfx.h"
 #include "game/state.h"
@@ -49,8 +50,29 @@ void EndOnNoHealth(Game& g) {
     PlaySFX(34, 1, 1, 0);
 }
 
+namespace {
+
+bool keptThisFrame = false;
+
+// The frame routine opens the pause menu: an Esc that came in after
+// EndFrame's own test still keeps the frame, before the menu draws over it.
+int KeepFrameBeforePause() {
+    if (!keptThisFrame) KeepLastFrame();
+    keptThisFrame = true;
+    return 0;
+}
+
+}  // namespace
+
 void EndFrame(Game& g) {
-    if (g.endcode != EndRunning || KeyDown(kEsc)) KeepLastFrame();
+    keptThisFrame = g.endcode != EndRunning || KeyDown(kEsc);
+    if (keptThisFrame) KeepLastFrame();
+    // Put back even when the frame routine ends the program by an exception.
+    struct HookDuringFrame {
+        HookFn before = hook::PauseOpens;
+        HookDuringFrame() { hook::PauseOpens = KeepFrameBeforePause; }
+        ~HookDuringFrame() { hook::PauseOpens = before; }
+    } during;
     if (fps(UseFPS, 0, 0) == PauseQuit) g.endcode = EndQuit;
 }
 

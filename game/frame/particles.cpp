@@ -4,6 +4,7 @@
 
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "game/frame/screenpos.h"
 #include "game/state.h"
 #include "world/images.h"
 
@@ -36,8 +37,7 @@ void ParticleStep(Game& g) {
         part->y = part->y + part->gy;
         part->t = part->t - kFade;
         SetCol(static_cast<float>(part->r), static_cast<float>(part->g), static_cast<float>(part->b), part->t);
-        drawimg(white, static_cast<int>(static_cast<double>(part->x) - 4 - scrx),
-                static_cast<int>(static_cast<double>(part->y) - 4 - scry), part->n, 3);
+        drawimg(white, ScreenXOf(part->x, 4), ScreenYOf(part->y, 4), part->n, 3);
         if (Spent(*part)) ListRemove(particles, part.get());
     });
 }

@@ -5,6 +5,7 @@
 #include "framework/controls.h"
 #include "framework/draw.h"
 #include "framework/sfx.h"
+#include "game/frame/screenpos.h"
 #include "game/state.h"
 #include "platform/platform.h"
 
@@ -76,9 +77,8 @@ void ShotsInFlight(Game& g) {
             SetCol(255, green, 50, alpha);
         else
             SetCol(50, green, 255, alpha);
-        const float half = fire ? 24.0f : 16.0f;  // half the image at its scale
-        GlowImg(fire ? flame : water, static_cast<int>(static_cast<float>(bul->x) - scrx - half),
-                static_cast<int>(static_cast<float>(bul->y) - scry - half), 0, flame, 1.5f, 0.4f);
+        const int half = fire ? 24 : 16;  // half the image at its scale
+        GlowImg(fire ? flame : water, ScreenX(bul->x - half), ScreenY(bul->y - half), 0, flame, 1.5f, 0.4f);
 
         ++bul->span;
         if (bul->span > ShotAgeLimit) kill = true;

@@ -1,8 +1,13 @@
 #include "tools/playtool/checks.h"
 
 #include "game/state.h"
+#include "scores/popups.h"
 #include "world/cave.h"
 #include "world/records.h"
+
+namespace {
+constexpr int kPopupLife = 120;  // frame routines a score popup starts with
+}  // namespace
 
 FrameCounts CountsNow() {
     FrameCounts c;
@@ -36,5 +41,10 @@ std::string CheckFrame(const Game& g, const FrameCounts& before) {
     if (baddies.Count() > before.enemies) return "an enemy appeared";
     if (splash.Count() > 20) return "more cards than their lifetime allows";
     if (particles.Count() > 200000) return "particles without bound";
+    // The frame routine ages every score popup (the game's hook), those
+    // shown in this frame too: none still holds its full life.
+    bool unaged = false;
+    scoreget.ForEach([&unaged](const std::shared_ptr<ore>& p) { unaged = unaged || p->t >= kPopupLife; });
+    if (unaged) return "a score popup that does not age";
     return "";
 }
