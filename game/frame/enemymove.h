@@ -4,6 +4,7 @@
 // inclusive: the shared generator in play, a script in the tests.
 #pragma once
 
+#include "framework/weekdays.h"
 #include "platform/platform.h"
 #include "world/cave.h"
 #include "world/records.h"
@@ -15,7 +16,7 @@ inline int EnemySpeed(int kind, int playDay) {
     int speed = kind;
     if (kind == 4) speed = 6;
     if (kind == 5) speed = 8;
-    if (playDay == 0) speed = static_cast<int>(static_cast<float>(speed) * 2.2f);
+    if (playDay == Weekday::Monday) speed = static_cast<int>(static_cast<float>(speed) * 2.2f);
     return speed;
 }
 

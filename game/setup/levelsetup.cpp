@@ -6,6 +6,7 @@
 #include "framework/frame.h"
 #include "framework/sfx.h"
 #include "game/setup/levelgrid.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "world/carve.h"
@@ -83,7 +84,7 @@ void DrawLevelColour(Game& g) {
 }
 
 void SetGameTimers() {
-    PlaySFX(3, 1, 1, 0);
+    PlaySFX(SfxBadge, 1, 1, 0);
     countdown = 11000;
     const int r = Rand(0, 5);
     endoftime = (20 + 5 * r) * 60 * 1000;
