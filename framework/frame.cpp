@@ -117,9 +117,6 @@ int fps(int rate, int flag, int pointer) {
         SaveIni();
     }
 
-    // No garbage collector to run: the figure stays 0.
-    if (SkipDraw == 1) fc = 0;
-
     if (SkipDraw == 0 || Options[OptSlowSystem] == 0) {
         if (KeyHit(VkF11)) SaveScreenshot();
         if (KeyDown(VkEsc) && InGame == 1) {

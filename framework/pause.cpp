@@ -124,6 +124,9 @@ int PauseMe() {
         if (KeyDown(VkEsc)) result = item == 1 ? PauseQuit : PauseContinue;
     }
 
+    // Every menu frame reseeded the shared generator with the title seed,
+    // to keep the title copies still; play goes on from a clock seed, so a
+    // game does not draw the same fixed numbers after each pause.
     SeedRnd(MilliSecs());
     WaitEscReleased();
     FreeImage(shot);

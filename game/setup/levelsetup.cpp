@@ -69,6 +69,9 @@ void DrawLevelColour(Game& g) {
         levelred = 100;
         levelblue = 100;
     }
+    // The floor's tint is the level colour moved one channel on (its green
+    // as red, its blue as green, no blue), so the open floor stands apart
+    // from the walls drawn in the level colour itself.
     g.tintr = levelgreen;
     g.tintg = levelblue;
     g.tintb = 0;
