@@ -71,7 +71,8 @@ void WritePass(int column, bool withAlternates) {
     for (const BadgeRow& row : BadgeTable) {
         if (row.slot > BadgeSlotCount && !withAlternates) continue;
         Title[row.slot] = row.title;
-        if (row.slot <= BadgeSlotCount && row.slot != BadgeClaw && row.slot != BadgeWater) foundnear[row.slot] = row.near[column];
+        if (row.slot <= BadgeSlotCount && row.slot != BadgeClaw && row.slot != BadgeWater)
+            foundnear[row.slot] = row.near[column];
         Usage[row.slot] = row.usage;
     }
 }

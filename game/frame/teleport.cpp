@@ -13,7 +13,8 @@ constexpr int TeleportPause = 360;  // action pause after a drop or a jump
 // Button 3 held, the action pause free and the Teleportation badge (the
 // alternate of the Protection slot) collected.
 bool TeleportAsked() {
-    return AnyPlayerKey(CtlButton3) && bashed == 0 && FlipBadge[BadgeTeleportation] == 1 && GotBadge[BadgeTeleportation] == 1;
+    return AnyPlayerKey(CtlButton3) && bashed == 0 && FlipBadge[BadgeTeleportation] == 1 &&
+           GotBadge[BadgeTeleportation] == 1;
 }
 
 }  // namespace
