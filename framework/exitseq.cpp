@@ -9,6 +9,7 @@
 #include "framework/controls.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/hooks.h"
 #include "framework/keycodes.h"
 #include "framework/log.h"
@@ -85,9 +86,9 @@ int SaveScreenshot() {
     const int pixmap = GrabPixmap(0, 0, MyScrw, MyScrh);
 
     ResetDraw();
-    SetImageFont(Font[5]);
+    SetImageFont(Font[FontSecond96]);
     Text(JScrw / 2, JScrh / 2 - 30, "Saving Screenshot", 1, 1);
-    SetImageFont(Font[6]);
+    SetImageFont(Font[FontSecond72]);
     Text(JScrw / 2, JScrh / 2 + 30, "Sometimes, this takes a while!", 1, 1);
     Flip(-1);
 
@@ -122,7 +123,7 @@ void DrawClosingScreen() {
     DrawRect(0, 0, 640, 480);
     ChangeDir("../");
     ChangeDir("Common/");
-    Blend(1);
+    Blend(BlendAlpha);
     SetCol(255, 255, 255, 1);
     AutoMidHandle(false);
     logo = LoadImage("logo.png", MASKEDIMAGE | FILTEREDIMAGE);
@@ -136,20 +137,20 @@ void DrawClosingScreen() {
 
     SetRot(0);
     SetCol(0, 0, 0, 0.8f);
-    ClosingText(6, 2, 222, "Thanks for Playing");
-    ClosingText(7, 52, 276, "Send Feedback!");
+    ClosingText(FontSecond72, 2, 222, "Thanks for Playing");
+    ClosingText(FontSecond32, 52, 276, "Send Feedback!");
     SetCol(255, 255, 255, 1);
-    ClosingText(6, 0, 220, "Thanks for Playing");
-    ClosingText(7, 50, 274, "Send Feedback!");
+    ClosingText(FontSecond72, 0, 220, "Thanks for Playing");
+    ClosingText(FontSecond32, 50, 274, "Send Feedback!");
     SetCol(180, 255, 255, 1);
-    ClosingText(8, 320, 4, "This Game is Free");
-    ClosingText(9, 270, 44, "I do not ask for money.");
-    ClosingText(9, 270, 64, "I create these games for fun.");
-    ClosingText(9, 270, 84, "All I ask is that players send some feedback.");
-    ClosingText(9, 270, 104, "A comment, an email, a vote.");
-    ClosingText(9, 270, 134, "Do the right thing.");
-    ClosingText(9, 270, 164, "Support Homebrew games by");
-    ClosingText(9, 270, 184, "saying thanks to their developers.");
+    ClosingText(FontMain32, 320, 4, "This Game is Free");
+    ClosingText(FontMain14, 270, 44, "I do not ask for money.");
+    ClosingText(FontMain14, 270, 64, "I create these games for fun.");
+    ClosingText(FontMain14, 270, 84, "All I ask is that players send some feedback.");
+    ClosingText(FontMain14, 270, 104, "A comment, an email, a vote.");
+    ClosingText(FontMain14, 270, 134, "Do the right thing.");
+    ClosingText(FontMain14, 270, 164, "Support Homebrew games by");
+    ClosingText(FontMain14, 270, 184, "saying thanks to their developers.");
 }
 
 void Finish() {

@@ -7,6 +7,7 @@
 #include "framework/controls.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
 #include "framework/keycodes.h"
 #include "framework/settings.h"
@@ -63,7 +64,7 @@ void ApplyButton() {
     if (changed) {
         // Reopening the display reset the drawing state and reloaded fonts.
         ResetDraw();
-        SetImageFont(Font[2]);
+        SetImageFont(Font[FontMain16Panel]);
     }
     SetCol(80, 255, 80, 1);
     Text(20, optin + 260, "Apply", 0, 0);
@@ -173,12 +174,12 @@ int Option() {
     if (OptionScreen == 0 && optin > -300) optin -= 32;
     if (optin <= -300) return 0;
 
-    SetImageFont(Font[2]);
+    SetImageFont(Font[FontMain16Panel]);
     ResetDraw();
-    Blend(2);
+    Blend(BlendShade);
     SetCol(40, 40, 40, 0.8f);
     DrawRect(0, 0, JScrw, optin + 300);
-    Blend(1);
+    Blend(BlendAlpha);
     SetCol(80, 80, 80, 0.4f);
     DrawRect(0, 0, JScrw, optin + 298);
     SetCol(180, 255, 180, 1);

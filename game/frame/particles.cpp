@@ -12,7 +12,6 @@ namespace {
 
 constexpr float kFade = 0.02f;     // life lost per frame
 constexpr double kMargin = 64;     // beyond the screen by more than this: gone
-constexpr int kLightBlend = 3;
 
 // After the particle has been drawn at its new place: more than the margin
 // beyond an edge of the screen, or its life below 0.
@@ -30,7 +29,7 @@ bool Spent(const icle& p) {
 void ParticleStep(Game& g) {
     (void)g;
     SetSize(1);
-    Blend(kLightBlend);
+    Blend(BlendLight);
     particles.ForEach([](const std::shared_ptr<icle>& p) {
         part = p;
         part->x = part->x + part->gx;

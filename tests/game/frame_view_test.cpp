@@ -90,7 +90,7 @@ TEST_F(FrameStartTest, ClearsCountsAndResetsTheDrawingState) {
     SetRot(33);
     SetSize(3, 2);
     SetCol(1, 2, 3, 0.5f);
-    Blend(3);
+    Blend(BlendLight);
     headless::ClearDraws();
     FrameStart(g);
     EXPECT_EQ(DrawCount[1], 0);

@@ -1,5 +1,6 @@
 #include "tools/playtool/checks.h"
 
+#include "game/badgeslots.h"
 #include "game/state.h"
 #include "scores/popups.h"
 #include "world/cave.h"
@@ -29,9 +30,9 @@ std::string CheckFrame(const Game& g, const FrameCounts& before) {
     // After the caps of the movement step a frame can add 3 power (a gem
     // picked up below the cap) and 5 for each attracted gem that arrived.
     const size_t arrived = before.sucks > sucks.Count() ? before.sucks - sucks.Count() : 0;
-    const int cap = GotBadge[8] ? 150 : 100;
+    const int cap = GotBadge[BadgeStamina] ? 150 : 100;
     if (g.power > cap + 3 + 5 * static_cast<int>(arrived)) return "power above its cap";
-    const int healthCap = GotBadge[15] ? 150 : 100;
+    const int healthCap = GotBadge[BadgeHealing] ? 150 : 100;
     if (g.health > healthCap + 1 + static_cast<int>(arrived)) return "health above its cap";
     if (g.endcode != EndRunning && g.endcode != EndOver && g.endcode != EndQuit) return "unknown end code";
     // Lifetimes bound the lists: a shot lives 601 passes and one starts at

@@ -29,6 +29,8 @@
 #include "framework/controls.h"
 #include "framework/settings.h"
 #include "framework/dates.h"
+#include "framework/weekdays.h"
+#include "game/badgeslots.h"
 #include "game/dayrules.h"
 #include "game/play.h"
 #include "game/setup/levelsetup.h"
@@ -176,11 +178,11 @@ std::string FrameLine(const Game& g) {
                   static_cast<double>(scrx), static_cast<double>(scry), mapsize);
     std::string line = buf;
     line += " badges ";
-    for (int s = 1; s <= 16; ++s) line += GotBadge[s] != 0 ? '1' : '0';
+    for (int s = 1; s <= BadgeSlotCount; ++s) line += GotBadge[s] != 0 ? '1' : '0';
     line += " particles " + std::to_string(particles.Count());
     line += " gems " + std::to_string(GemCells());
     line += " cards " + std::to_string(splash.Count());
-    if (PlayDay == 4) line += " timeleft " + std::to_string(g.timeleft);
+    if (PlayDay == Weekday::Friday) line += " timeleft " + std::to_string(g.timeleft);
     std::snprintf(buf, sizeof buf, " shots %zu sucks %zu pulse %d", bullets.Count(), sucks.Count(),
                   g.pulse);
     line += buf;
