@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/writes.h"
+
 // ---------------------------------------------------------------------------
 // Display and window
 // ---------------------------------------------------------------------------
@@ -196,7 +198,7 @@ void SetChannelRate(int channel, float rate);   // multiplies the sound's own ra
 // byte or the end; CR is dropped; WriteLine ends lines with CR LF)
 // ---------------------------------------------------------------------------
 int  ReadFile(const std::string& path);   // 0 when it cannot be opened
-int  WriteFile(const std::string& path);  // creates or empties; 0 on failure
+int  WriteFile(const std::string& path);  // creates or empties (OpenForWriting); 0 on failure
 void CloseFile(int stream);
 int  CloseFileChecked(int stream);        // 1 when everything was written
 int  FlushFile(int stream);               // hands buffered writes to the system; 1 on success
@@ -220,8 +222,6 @@ std::string CurrentDir();
 // it, renames it over `path` and syncs the folder; the old file stays when
 // anything fails. 1 on success.
 int  WriteFileAtomic(const std::string& path, const std::string& bytes);
-// The one temporary name WriteFileAtomic uses for `path`.
-std::string TempFileName(const std::string& path);
 // Removes what a killed save left beside `path`: its temporary file (and
 // the numbered ones of earlier versions). Returns how many were removed.
 int  RemoveStaleTemps(const std::string& path);
