@@ -1,5 +1,6 @@
 #include "game/complete.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "world/records.h"
 
 const char* const CompleteFile = "complete.dat";
+const int KeptCompletions = 1 << 18;
 StoredFile CompletionStore{CompleteFile};
 
 namespace {
@@ -61,25 +63,67 @@ bool DateCompleted(int d, int m, int y) {
 namespace {
 
 constexpr int kRecordBytes = 6;  // day byte, month byte, year (int32 LE)
+constexpr int kChunkRecords = 4096;  // records read at once, between the polls of StopReading
 
 enum class Outcome { Read, Failed, Stopped };
 
-// The whole records of a stream of `size` bytes, into `read`.
-Outcome ReadRecords(int stream, int size, std::vector<lete>& read) {
+lete RecordAt(const char* b) {
+    lete r;
+    r.day = static_cast<unsigned char>(b[0]);
+    r.month = static_cast<unsigned char>(b[1]);
+    r.year = static_cast<int>(static_cast<uint32_t>(static_cast<unsigned char>(b[2])) |
+                              static_cast<uint32_t>(static_cast<unsigned char>(b[3])) << 8 |
+                              static_cast<uint32_t>(static_cast<unsigned char>(b[4])) << 16 |
+                              static_cast<uint32_t>(static_cast<unsigned char>(b[5])) << 24);
+    return r;
+}
+
+bool SameDate(const lete& a, const lete& b) { return a.day == b.day && a.month == b.month && a.year == b.year; }
+
+// The records a read keeps: every one up to KeptCompletions, then only the
+// calendar dates not held yet, so that a huge damaged file costs memory by
+// its distinct dates, not by its size.
+struct Keeper {
+    std::vector<lete>& read;
+    std::unordered_set<DateKey, DateHash> held;  // filled once the limit is reached
+    bool thinned = false;
+
+    void Take(const lete& r) {
+        if (read.size() < static_cast<size_t>(KeptCompletions)) {
+            read.push_back(r);
+            return;
+        }
+        if (held.empty()) {
+            for (const lete& k : read) held.insert({k.day, k.month, k.year});
+        }
+        const bool calendarDate = r.day >= 1 && r.day <= 31 && r.month >= 1 && r.month <= 12;
+        if (calendarDate && !SameDate(r, read.back()) && !DateCompleted(r.day, r.month, r.year) &&
+            held.insert({r.day, r.month, r.year}).second) {
+            read.push_back(r);
+            return;
+        }
+        thinned = true;
+    }
+};
+
+// The whole records of a stream of `size` bytes, into `read`; `thinned`
+// tells whether some were left out past the limit.
+Outcome ReadRecords(int stream, int size, std::vector<lete>& read, bool& thinned) {
     // Only whole records count: a write cut short leaves a partial record
     // at the end, which is dropped rather than read past the file's end.
-    const int whole = size / kRecordBytes;
-    read.reserve(static_cast<size_t>(whole));
-    for (int i = 0; i < whole; ++i) {
-        if ((i & 4095) == 4095 && StopReading()) return Outcome::Stopped;
-        if (Eof(stream)) return Outcome::Failed;  // the file shrank while it was read
-        lete r;
-        r.day = ReadByte(stream);
-        r.month = ReadByte(stream);
-        r.year = ReadInt(stream);
-        if (StreamError(stream)) return Outcome::Failed;
-        read.push_back(r);
+    int left = size / kRecordBytes;
+    read.reserve(static_cast<size_t>(std::min(left, KeptCompletions)));
+    Keeper keep{read, {}, false};
+    for (bool first = true; left > 0; first = false) {
+        if (!first && StopReading()) return Outcome::Stopped;
+        const int n = std::min(left, kChunkRecords);
+        const std::string chunk = ReadString(stream, n * kRecordBytes);
+        // Short: a read error, or the file shrank while it was read.
+        if (StreamError(stream) || chunk.size() != static_cast<size_t>(n * kRecordBytes)) return Outcome::Failed;
+        for (int i = 0; i < n; ++i) keep.Take(RecordAt(chunk.data() + i * kRecordBytes));
+        left -= n;
     }
+    thinned = keep.thinned;
     return Outcome::Read;
 }
 
@@ -87,7 +131,8 @@ Outcome ReadRecords(int stream, int size, std::vector<lete>& read) {
 
 int ReadCompleteStream(int stream, int size) {
     std::vector<lete> read;
-    if (ReadRecords(stream, size, read) != Outcome::Read) return -1;
+    bool thinned = false;
+    if (ReadRecords(stream, size, read, thinned) != Outcome::Read) return -1;
     for (const lete& r : read) AddRecord(r);
     return static_cast<int>(read.size());
 }
@@ -115,7 +160,8 @@ int LoadComplete(const std::string& path) {
         return 0;
     }
     std::vector<lete> read;
-    const Outcome outcome = ReadRecords(stream, size, read);
+    bool thinned = false;
+    const Outcome outcome = ReadRecords(stream, size, read, thinned);
     CloseFile(stream);
     if (outcome != Outcome::Read) {
         Debug("\tCompletion file " + path + (outcome == Outcome::Failed ? " cannot be read" : " was not read to its end") +
@@ -128,6 +174,14 @@ int LoadComplete(const std::string& path) {
               " bytes; it was dropped");
     }
     for (const lete& r : read) AddRecord(r);
+    if (thinned) {
+        // No game writes such a file: what was left out stays in the copy
+        // of the original that the first save keeps beside it.
+        Debug("\tCompletion file " + path + " holds " + Str(size / kRecordBytes) + " records; past the first " +
+              Str(KeptCompletions) + " only each further date once is kept");
+        note(FileRead::Damaged);
+        return static_cast<int>(read.size());
+    }
     // A partial record is all a later save drops: nothing of worth is lost.
     note(FileRead::Whole);
     return static_cast<int>(read.size());

@@ -1,5 +1,6 @@
 // Byte and text-line streams and file-system helpers. A stream that failed
 // to open is handle 0; every operation on it is a harmless no-op.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -223,6 +224,25 @@ int WriteInt(int stream, int value) {
     unsigned char b[4] = {(unsigned char)v, (unsigned char)(v >> 8), (unsigned char)(v >> 16),
                           (unsigned char)(v >> 24)};
     return put(get(stream), b, 4) ? 1 : 0;
+}
+
+std::string ReadString(int stream, int count) {
+    std::string bytes;
+    Stream* s = get(stream);
+    if (!s || s->writing || count <= 0) return bytes;
+    size_t want = static_cast<size_t>(count);
+    if (s->failAt >= 0) {
+        const long at = std::ftell(s->f);
+        if (at >= s->failAt) {
+            s->error = true;
+            return bytes;
+        }
+        want = std::min(want, static_cast<size_t>(s->failAt - at));
+    }
+    bytes.resize(want);
+    bytes.resize(std::fread(bytes.data(), 1, want, s->f));
+    if (std::ferror(s->f) || (s->failAt >= 0 && bytes.size() < static_cast<size_t>(count))) s->error = true;
+    return bytes;
 }
 
 int WriteString(int stream, const std::string& bytes) {

@@ -211,6 +211,9 @@ int  WriteByte(int stream, int value);
 int  ReadInt(int stream);                 // 32-bit little-endian
 int  WriteInt(int stream, int value);
 int  WriteString(int stream, const std::string& bytes);
+// Up to `count` bytes, fewer at the end of the stream or after a failed
+// read (which marks the stream).
+std::string ReadString(int stream, int count);
 int  FileType(const std::string& path);   // 0 none, 1 file, 2 folder
 int  FileSize(const std::string& path);   // -1 when none
 int  DeleteFile(const std::string& path);
