@@ -24,9 +24,15 @@ struct DateKey {
     bool operator==(const DateKey&) const = default;
 };
 struct DateHash {
+    // The fields mixed through every bit (the standard hash of an integer
+    // is the integer itself, which clusters the dates of a damaged file).
     size_t operator()(const DateKey& k) const {
-        return std::hash<uint64_t>{}((uint64_t(uint32_t(k.y)) << 32) ^ (uint64_t(uint32_t(k.m)) << 8) ^
-                                     uint32_t(k.d));
+        uint64_t x = (uint64_t(uint32_t(k.y)) << 32) ^ (uint64_t(uint32_t(k.m)) << 16) ^ uint32_t(k.d);
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBull;
+        return static_cast<size_t>(x ^ (x >> 31));
     }
 };
 struct DateSet {
@@ -51,6 +57,12 @@ void AddRecord(const lete& r) {
     if (!inStep) return;
     g_done.dates.insert({r.day, r.month, r.year});
     g_done.listChanges = complete.Changes();
+}
+
+// Appends the records a read kept, in their order.
+void AddRecords(const std::vector<lete>& read) {
+    if (g_done.listChanges == complete.Changes()) g_done.dates.reserve(g_done.dates.size() + read.size());
+    for (const lete& r : read) AddRecord(r);
 }
 
 }  // namespace
@@ -94,6 +106,7 @@ struct Keeper {
             return;
         }
         if (held.empty()) {
+            held.reserve(read.size() * 2);
             for (const lete& k : read) held.insert({k.day, k.month, k.year});
         }
         const bool calendarDate = r.day >= 1 && r.day <= 31 && r.month >= 1 && r.month <= 12;
@@ -133,7 +146,7 @@ int ReadCompleteStream(int stream, int size) {
     std::vector<lete> read;
     bool thinned = false;
     if (ReadRecords(stream, size, read, thinned) != Outcome::Read) return -1;
-    for (const lete& r : read) AddRecord(r);
+    AddRecords(read);
     return static_cast<int>(read.size());
 }
 
@@ -173,7 +186,7 @@ int LoadComplete(const std::string& path) {
         Debug("\tCompletion file " + path + " ends in a partial record of " + Str(size % kRecordBytes) +
               " bytes; it was dropped");
     }
-    for (const lete& r : read) AddRecord(r);
+    AddRecords(read);
     if (thinned) {
         // No game writes such a file: what was left out stays in the copy
         // of the original that the first save keeps beside it.
