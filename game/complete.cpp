@@ -59,12 +59,6 @@ void AddRecord(const lete& r) {
     g_done.listChanges = complete.Changes();
 }
 
-// Appends the records a read kept, in their order.
-void AddRecords(const std::vector<lete>& read) {
-    if (g_done.listChanges == complete.Changes()) g_done.dates.reserve(g_done.dates.size() + read.size());
-    for (const lete& r : read) AddRecord(r);
-}
-
 }  // namespace
 
 bool DateCompleted(int d, int m, int y) {
@@ -96,8 +90,8 @@ bool SameDate(const lete& a, const lete& b) { return a.day == b.day && a.month =
 // calendar dates not held yet, so that a huge damaged file costs memory by
 // its distinct dates, not by its size.
 struct Keeper {
-    std::vector<lete>& read;
-    std::unordered_set<DateKey, DateHash> held;  // filled once the limit is reached
+    std::vector<lete> read;
+    std::unordered_set<DateKey, DateHash> held;  // the dates of `read`, once the limit is reached
     bool thinned = false;
 
     void Take(const lete& r) {
@@ -119,14 +113,12 @@ struct Keeper {
     }
 };
 
-// The whole records of a stream of `size` bytes, into `read`; `thinned`
-// tells whether some were left out past the limit.
-Outcome ReadRecords(int stream, int size, std::vector<lete>& read, bool& thinned) {
+// The whole records of a stream of `size` bytes, into `keep`.
+Outcome ReadRecords(int stream, int size, Keeper& keep) {
     // Only whole records count: a write cut short leaves a partial record
     // at the end, which is dropped rather than read past the file's end.
     int left = size / kRecordBytes;
-    read.reserve(static_cast<size_t>(std::min(left, KeptCompletions)));
-    Keeper keep{read, {}, false};
+    keep.read.reserve(static_cast<size_t>(std::min(left, KeptCompletions)));
     for (bool first = true; left > 0; first = false) {
         if (!first && StopReading()) return Outcome::Stopped;
         const int n = std::min(left, kChunkRecords);
@@ -136,18 +128,32 @@ Outcome ReadRecords(int stream, int size, std::vector<lete>& read, bool& thinned
         for (int i = 0; i < n; ++i) keep.Take(RecordAt(chunk.data() + i * kRecordBytes));
         left -= n;
     }
-    thinned = keep.thinned;
     return Outcome::Read;
+}
+
+// Appends the records a read kept, in their order.
+void AddRecords(Keeper& keep) {
+    if (g_done.listChanges != complete.Changes() || !g_done.dates.empty() || keep.held.empty()) {
+        if (g_done.listChanges == complete.Changes()) g_done.dates.reserve(g_done.dates.size() + keep.read.size());
+        for (const lete& r : keep.read) AddRecord(r);
+        return;
+    }
+    // Into an empty list the dates the read gathered are the calendar's set.
+    g_done.dates.swap(keep.held);
+    for (const lete& r : keep.read) {
+        comp = std::make_shared<lete>(r);
+        ListAddLast(complete, comp);
+    }
+    g_done.listChanges = complete.Changes();
 }
 
 }  // namespace
 
 int ReadCompleteStream(int stream, int size) {
-    std::vector<lete> read;
-    bool thinned = false;
-    if (ReadRecords(stream, size, read, thinned) != Outcome::Read) return -1;
-    AddRecords(read);
-    return static_cast<int>(read.size());
+    Keeper keep;
+    if (ReadRecords(stream, size, keep) != Outcome::Read) return -1;
+    AddRecords(keep);
+    return static_cast<int>(keep.read.size());
 }
 
 int LoadComplete(const std::string& path) {
@@ -172,9 +178,8 @@ int LoadComplete(const std::string& path) {
         note(FileRead::Unreadable);
         return 0;
     }
-    std::vector<lete> read;
-    bool thinned = false;
-    const Outcome outcome = ReadRecords(stream, size, read, thinned);
+    Keeper keep;
+    const Outcome outcome = ReadRecords(stream, size, keep);
     CloseFile(stream);
     if (outcome != Outcome::Read) {
         Debug("\tCompletion file " + path + (outcome == Outcome::Failed ? " cannot be read" : " was not read to its end") +
@@ -186,18 +191,18 @@ int LoadComplete(const std::string& path) {
         Debug("\tCompletion file " + path + " ends in a partial record of " + Str(size % kRecordBytes) +
               " bytes; it was dropped");
     }
-    AddRecords(read);
-    if (thinned) {
+    AddRecords(keep);
+    if (keep.thinned) {
         // No game writes such a file: what was left out stays in the copy
         // of the original that the first save keeps beside it.
         Debug("\tCompletion file " + path + " holds " + Str(size / kRecordBytes) + " records; past the first " +
               Str(KeptCompletions) + " only each further date once is kept");
         note(FileRead::Damaged);
-        return static_cast<int>(read.size());
+        return static_cast<int>(keep.read.size());
     }
     // A partial record is all a later save drops: nothing of worth is lost.
     note(FileRead::Whole);
-    return static_cast<int>(read.size());
+    return static_cast<int>(keep.read.size());
 }
 
 void RecordCompletion() {
