@@ -155,13 +155,13 @@ void DrawClosingScreen() {
 
 void Finish() {
     ShowMouse();
-    const int failedBefore = SaveFailures();
     SaveIni();
     hook::SaveScores();
-    // Status 1 tells whoever started the game that the player's data could
-    // not be saved.
-    const int status = SaveFailures() > failedBefore ? 1 : 0;
-    if (status) Debug("Settings or scores could not be saved");
+    // Status 1 tells whoever started the game that some of the player's data
+    // could not be saved: any save of the run that failed, at the end or
+    // earlier (the completion file when a game ended), each told as it came.
+    const int status = SaveFailures() > 0 ? 1 : 0;
+    if (status) Debug("Saves that failed in this run : " + Str(SaveFailures()));
     Debug("Closing Up");
     Debug("");
     Debug("Bye!");

@@ -13,5 +13,13 @@ int main() {
                      "Build the game and its data with `make play`, then start it from there.\n");
         return 1;
     }
+    // Before anything in the folder is opened: the second copy leaves the
+    // first one's debug log and tables alone.
+    if (!LockDataFolder()) {
+        std::fprintf(stderr,
+                     "Another copy of the game is already running on the data folder Files/.\n"
+                     "Only one copy at a time can keep its scores; this one ends.\n");
+        return 1;
+    }
     RunProgram();
 }

@@ -66,6 +66,7 @@ protected:
         SetVirtualResolution(1280, 960);
         SetDefaults();
         ClearList(comments);
+        ClearSaveFailures();
         ExitProcess = ThrowExit;
         g_scoresSaved = 0;
         hook::SaveScores = CountSaveScores;
@@ -279,6 +280,7 @@ TEST_F(ExitSeqTest, StatusTellsWhetherSettingsAndScoresWereSaved) {
         if (c.settingsFail) fs::create_directory(dir / "Setup.ini");  // a folder is never replaced
         hook::SaveScores = c.scoresFail ? FailSaveScores : CountSaveScores;
         ClearList(comments);
+        ClearSaveFailures();
         headless::Terminate();  // ends the closing screen at once
         EXPECT_EQ(RunFinish(), c.status) << c.what;
         const std::vector<std::string> texts = CommentTexts();
@@ -292,6 +294,20 @@ TEST_F(ExitSeqTest, StatusTellsWhetherSettingsAndScoresWereSaved) {
         OpenDebugLog("../Debug.txt");
         Graphics(800, 600, 0, 60, 0);
     }
+}
+
+// A save that failed while the game ran (the completion file when a game
+// ended) counts as much as one at the end: its comment came at once, and
+// the run ends with status 1 though the settings and scores were saved.
+TEST_F(ExitSeqTest, StatusCountsTheSavesThatFailedEarlierInTheRun) {
+    FailSaveScores();
+    EXPECT_EQ(CommentTexts(), std::vector<std::string>{"Could not save no such folder/scores.dat"});
+    hook::SaveScores = CountSaveScores;
+    ClearList(comments);
+    headless::Terminate();
+    EXPECT_EQ(RunFinish(), 1);
+    EXPECT_TRUE(CommentTexts().empty());
+    EXPECT_NE(Log().find("Saves that failed in this run : 1"), std::string::npos);
 }
 
 TEST_F(ExitSeqTest, WhatEndsTheClosingScreen) {

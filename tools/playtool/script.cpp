@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "framework/controls.h"
+#include "platform/writes.h"
 
 namespace {
 
@@ -152,7 +153,7 @@ bool WriteScript(const std::string& path, const std::vector<unsigned>& held) {
         }
         i = j + 1;
     }
-    FILE* f = std::fopen(path.c_str(), "wb");
+    FILE* f = OpenStreamForWriting(path);
     if (!f) return false;
     const bool ok = std::fwrite(out.data(), 1, out.size(), f) == out.size();
     return std::fclose(f) == 0 && ok;
