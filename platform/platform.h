@@ -245,14 +245,31 @@ std::string CurrentTime();  // "HH:MM:SS"
 void CurrentDateTime(std::string& date, std::string& time);
 
 // ---------------------------------------------------------------------------
-// Random numbers: minimal standard generator (48271, 2^31-1, Schrage)
+// Random numbers: minimal standard generator (48271, 2^31-1)
 // ---------------------------------------------------------------------------
 void   SeedRnd(int seed);
 int    RndSeed();                       // the seed set last
 int    RndState();                      // the current state (developer tools, tests)
+// Tests: the loop RndDoubles and RndPeek run, 0 plain integers, 1 two lanes
+// (SSE2), 2 four lanes (AVX2); all give the same reals. False, and no
+// change, where the machine has no such loop. A reset picks the fastest.
+bool   RndKernel(int kind);
 double RndDouble();                     // [0, 1)
+// The next n reals at once, exactly as n calls of RndDouble would give them,
+// and the generator left where those calls would leave it.
+void   RndDoubles(double* out, int n);
+// The next n reals without drawing them (the state stays), and the drawing
+// of n reals unseen, in one step whatever n.
+void   RndPeek(double* out, int n);
+void   RndSkip(int n);
 double Rnd(double a = 1.0, double b = 0.0);  // real between a and b
 int    Rand(int a, int b = 1);          // integer between a and b inclusive
+// The integer between a and b inclusive that Rand makes of the real r.
+// Wide intermediates so extreme bounds cannot overflow.
+inline int RandOf(double r, int a, int b) {
+    if (b > a) return (int)((int64_t)a + (int64_t)(r * ((double)b - (double)a + 1.0)));
+    return (int)((int64_t)b + (int64_t)(r * ((double)a - (double)b + 1.0)));
+}
 
 // ---------------------------------------------------------------------------
 // Maths in degrees, and number conversion

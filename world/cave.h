@@ -7,7 +7,9 @@
 // Every cell access of the cave operations and of the level set-up, and
 // every neighbour read of the game, goes through the bounds-checked
 // accessors below: a cell outside the grid reads as rock (and as pam -1,
-// which no label and no visited mark equals) and is never written.
+// which no label and no visited mark equals) and is never written. The
+// hot loops of the set-up (the carving's stamps, the region labelling,
+// findgap's tries) index cells they have already kept inside the grid.
 #pragma once
 
 constexpr int CaveCells = 70000;   // elements of each grid

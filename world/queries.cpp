@@ -1,5 +1,7 @@
 #include "world/queries.h"
 
+#include <bit>
+
 #include "framework/frame.h"
 #include "platform/platform.h"
 #include "world/cave.h"
@@ -27,8 +29,43 @@ bool InnerHasEmpty() {
 constexpr int kStepX[5] = {0, 1, -1, 0, 0};
 constexpr int kStepY[5] = {0, 0, 0, 1, -1};
 
+// findgap's tries, drawn ahead: try t (at <= t < kAhead) is the cell
+// cell[t] (a grid index) of the reals that follow the generator state
+// `state` (0 is no state at all). The reals after a state depend on that
+// state alone, so the tries stay good for as long as the generator is found
+// in that state again, whatever ran in between.
+constexpr int kAhead = 32;
+struct Ahead {
+    int state = 0;
+    int at = kAhead;
+    int cell[kAhead];
+};
+Ahead ahead;
+
+// Tries looked at together: their cells are read at once and the first
+// empty one found from a mask, without a branch per try.
+constexpr int kTries = 4;
+
+// Rand(1, 255) of a real r is 1 + Int(r * 255) (255 = 255 - 1 + 1 exactly,
+// and the product fits an int), written so that the loop runs in vector
+// registers.
+void DrawAhead() {
+    double r[2 * kAhead];
+    RndPeek(r, 2 * kAhead);
+    for (int t = 0; t < kAhead; ++t) {
+        const int x = 1 + static_cast<int>(r[2 * t] * 255.0);
+        const int y = 1 + static_cast<int>(r[2 * t + 1] * 255.0);
+        ahead.cell[t] = CellIndex(x, y);
+    }
+    ahead.state = RndState();
+    ahead.at = 0;
+}
+
 }  // namespace
 
+// The same cells and the same draws as trying one cell after the other:
+// the tries up to the one that hits are drawn, the rest stay ahead. Tries
+// lie in 1..255 both ways, so their cells are read without bounds checks.
 void findgap() {
     // Without an empty inner cell the draws would never end: give up before
     // drawing, so the draws on every other grid stay the same.
@@ -38,9 +75,19 @@ void findgap() {
         return;
     }
     for (;;) {
-        mx = Rand(1, 255);
-        my = Rand(1, 255);
-        if (MapAt(mx, my) == TileEmpty) return;
+        if (RndState() != ahead.state || ahead.at > kAhead - kTries) DrawAhead();
+        const int* c = ahead.cell + ahead.at;
+        unsigned empty = 0;
+        for (int t = 0; t < kTries; ++t) empty |= static_cast<unsigned>(map[c[t]] == TileEmpty) << t;
+        const int tried = empty ? std::countr_zero(empty) + 1 : kTries;
+        RndSkip(2 * tried);
+        ahead.at += tried;
+        ahead.state = RndState();
+        if (empty) {
+            mx = c[tried - 1] % CaveStride;
+            my = c[tried - 1] / CaveStride;
+            return;
+        }
     }
 }
 

@@ -1,25 +1,36 @@
 #include "world/regions.h"
 
+#include <cstdint>
+
 #include "world/cave.h"
 
-// The labels are those of a row-major scan (x outer, y inner): an empty cell
-// takes the label of the empty cell above it, else of the empty cell to its
-// left, else starts a label with its own index; when left and above carry
-// different labels, the left one is replaced by the upper one everywhere.
-// A union-find with the surviving label kept at each root gives exactly
-// that result without rescanning the grid at every merge.
+// The labels are those of a column-by-column scan (x outer, y inner): an
+// empty cell takes the label of the empty cell above it, else of the empty
+// cell to its left, else starts a label with its own index; when left and
+// above carry different labels, the left one is replaced by the upper one
+// everywhere. A union-find with the surviving label kept at each root gives
+// exactly that result without rescanning the grid at every merge.
+//
+// The scan works on a column-major copy of which cells are empty, taken
+// from the grid row by row: both the grid and the copy are then read in
+// the order they lie in memory. Sets are numbered by their place t in the
+// copy; labels are grid indices.
 namespace {
 
-int parent[CaveCells];
-int setSize[CaveCells];
-int label[CaveCells];
+constexpr int kSide = CaveLast + 1;  // cells per column of the copy
+constexpr int kCells = kSide * kSide;
 
-int Find(int c) {
-    while (parent[c] != c) {
-        parent[c] = parent[parent[c]];
-        c = parent[c];
+uint8_t emptyAt[kCells];  // t = x * kSide + y
+int parent[kCells];
+int setSize[kCells];
+int label[kCells];
+
+int Find(int t) {
+    while (parent[t] != t) {
+        parent[t] = parent[parent[t]];
+        t = parent[t];
     }
-    return c;
+    return t;
 }
 
 // Joins the set of `left` into that of `upper`; the upper label survives.
@@ -38,35 +49,42 @@ void Join(int left, int upper) {
 }  // namespace
 
 void GetPam() {
-    for (int y = 0; y <= CaveLast; ++y) {
-        for (int x = 0; x <= CaveLast; ++x) {
-            const int c = CellIndex(x, y);
-            parent[c] = c;
-            setSize[c] = 1;
-            label[c] = c;
+    for (int y = 0; y <= CaveLast; ++y)
+        for (int x = 0; x <= CaveLast; ++x) emptyAt[x * kSide + y] = map[CellIndex(x, y)] == TileEmpty;
+    for (int x = 0, t = 0; x <= CaveLast; ++x) {
+        for (int y = 0; y <= CaveLast; ++y, ++t) {
+            parent[t] = t;
+            setSize[t] = 1;
+            label[t] = CellIndex(x, y);
         }
     }
+    // Only inner cells are scanned; their neighbours above and to the left
+    // may be border cells, which are in the copy too.
     for (int x = 1; x <= CaveLast - 1; ++x) {
         for (int y = 1; y <= CaveLast - 1; ++y) {
-            if (MapAt(x, y) != TileEmpty) continue;
-            const int c = CellIndex(x, y);
-            const bool leftEmpty = MapAt(x - 1, y) == TileEmpty;
-            const bool upEmpty = MapAt(x, y - 1) == TileEmpty;
-            if (upEmpty) {
-                Join(c, CellIndex(x, y - 1));  // c is alone: it takes the upper label
-                if (leftEmpty) Join(CellIndex(x - 1, y), CellIndex(x, y - 1));
-            } else if (leftEmpty) {
-                Join(c, CellIndex(x - 1, y));
+            const int t = x * kSide + y;
+            if (!emptyAt[t]) continue;
+            const int up = t - 1, left = t - kSide;
+            if (emptyAt[up]) {
+                Join(t, up);  // t is alone: it takes the upper label
+                if (emptyAt[left]) Join(left, up);
+            } else if (emptyAt[left]) {
+                Join(t, left);
             }
         }
     }
     for (int i = 0; i < CaveCells; ++i) pamc[i] = 0;
+    // A cell that is not empty was never joined: its label is its own index.
     for (int y = 0; y <= CaveLast; ++y) {
         for (int x = 0; x <= CaveLast; ++x) {
-            const int c = CellIndex(x, y);
-            const int value = label[Find(c)];
-            SetPam(x, y, value);
-            if (MapAt(x, y) == TileEmpty) ++pamc[value];
+            const int c = CellIndex(x, y), t = x * kSide + y;
+            if (emptyAt[t]) {
+                const int value = label[Find(t)];
+                pam[c] = value;
+                ++pamc[value];
+            } else {
+                pam[c] = c;
+            }
         }
     }
 }

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/platform.h"
 #include "world/carve.h"
@@ -154,6 +155,79 @@ TEST(Dig, EmptyStaysEmptyRockStaysRock) {
         ASSERT_EQ(MapAt(0, i), TileRock);
         ASSERT_EQ(MapAt(i, 256), TileRock);
         ASSERT_EQ(MapAt(256, i), TileRock);
+    }
+}
+
+// dig as its rule reads, one point after the other: each point's two draws,
+// its column and row, and the cell stamped when it is inner.
+void DigOneByOne(float x, float y) {
+    const int w = Rand(3, 8);
+    const int h = Rand(3, 8);
+    for (int k = 0; k <= 2000; ++k) {
+        ++pams;
+        const int i = DigColumn(x, Rand(w, 1), k);
+        const int j = DigRow(y, Rand(h, 1), k);
+        if (InInner(i, j)) {
+            SetMap(i, j, TileEmpty);
+            SetPam(i, j, pams);
+        }
+    }
+}
+
+// The grids, the stamp counter and the generator after `carve`, from a dirt
+// cave with pam cleared.
+struct Carved {
+    std::vector<int> map, pam;
+    int pams, state;
+};
+
+template <class F>
+Carved CarveFrom(int seed, F&& carve) {
+    FillCave();
+    for (int i = 0; i < CaveCells; ++i) pam[i] = 0;
+    pams = 17;
+    SeedRnd(seed);
+    carve();
+    return {std::vector<int>(map, map + CaveCells), std::vector<int>(pam, pam + CaveCells), pams, RndState()};
+}
+
+void ExpectSameCarving(const Carved& got, const Carved& want) {
+    EXPECT_EQ(got.state, want.state);
+    EXPECT_EQ(got.pams, want.pams);
+    for (int i = 0; i < CaveCells; ++i) {
+        ASSERT_EQ(got.map[i], want.map[i]) << "map at " << i % CaveStride << "," << i / CaveStride;
+        ASSERT_EQ(got.pam[i], want.pam[i]) << "pam at " << i % CaveStride << "," << i / CaveStride;
+    }
+}
+
+// The draws of a dig are made ahead in one block: cells, stamps (the last
+// point on a cell leaves its stamp) and the generator must be those of the
+// point-by-point rule, at the edges of the grid and between cells too.
+TEST(Dig, SameCellsStampsAndDrawsAsPointByPoint) {
+    const float centres[][2] = {{100, 100}, {0, 0},    {272, 272}, {1, 128},      {128, 255},  {256, 3},
+                                {0.5f, 7.25f}, {255.9f, 1.0f}, {-0.7f, 128}, {-8.5f, -8.5f}, {264, 100}, {3, 3}};
+    for (auto& c : centres) {
+        SCOPED_TRACE(testing::Message() << c[0] << "," << c[1]);
+        for (int seed : {12345, 1, 2147483646}) {
+            const Carved want = CarveFrom(seed, [&] { DigOneByOne(c[0], c[1]); DigOneByOne(c[1], c[0]); });
+            const Carved got = CarveFrom(seed, [&] { dig(c[0], c[1]); dig(c[1], c[0]); });
+            ExpectSameCarving(got, want);
+        }
+    }
+}
+
+TEST(Carving, LatticeIsItsDigsOneByOne) {
+    for (int seed : {2231409, 3, 2147483646}) {
+        SCOPED_TRACE(seed);
+        const Carved want = CarveFrom(seed, [] {
+            for (int bx = 0; bx <= 16; ++bx)
+                for (int by = 0; by <= 16; ++by) {
+                    const int ry = Rand(0, 16);
+                    const int rx = Rand(0, 16);
+                    DigOneByOne(static_cast<float>(bx * 16 + rx), static_cast<float>(by * 16 + ry));
+                }
+        });
+        ExpectSameCarving(CarveFrom(seed, [] { CarveLattice(); }), want);
     }
 }
 

@@ -77,6 +77,49 @@ TEST(Findgap, NoEmptyInnerCellMakesNoDraw) {
     EXPECT_TRUE(GeneratorAt(777));
 }
 
+// findgap keeps tries drawn ahead between calls. Whatever runs in between
+// (other draws, a reseed, to the same seed too, cells filled or emptied,
+// direct grid writes) every call must give the cell and leave the generator
+// where trying one cell after the other would.
+TEST(Findgap, TriesKeptAheadGiveTheOneByOneCellsAndDraws) {
+    CaveOf([](int x, int y) { return (x * 7 + y * 13) % 5 == 0 || (x > 100 && x < 110); });
+    SeedRnd(2024);
+    RefRng ref(2024);
+    auto refTry = [&] {
+        for (;;) {
+            const int x = 1 + int(ref.Real() * 255);
+            const int y = 1 + int(ref.Real() * 255);
+            if (MapAt(x, y) == TileEmpty) return CellIndex(x, y);
+        }
+    };
+    for (int i = 0; i < 6000; ++i) {
+        const int want = refTry();
+        findgap();
+        ASSERT_EQ(CellIndex(mx, my), want) << "call " << i;
+        ASSERT_EQ(RndState(), ref.state) << "call " << i;
+        switch (i % 7) {
+        case 1:  // the found cell taken, as the gems do
+            SetMap(mx, my, TileGem);
+            break;
+        case 2:  // a draw in between
+            ASSERT_EQ(Rand(1, 6), 1 + int(ref.Real() * 6));
+            break;
+        case 3:  // a cell written straight into the grid
+            map[CellIndex(1 + i % 255, 1 + (i / 255) % 255)] = TileEmpty;
+            break;
+        case 4:  // reseeded to where the generator already is
+            SeedRnd(RndState());
+            break;
+        case 5:  // reseeded elsewhere
+            SeedRnd(i * 7919);
+            ref.state = i * 7919;
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 struct WalkCase {
     const char* name;
     int room[4];  // empty columns room[0]..room[1], rows room[2]..room[3]
