@@ -138,4 +138,6 @@ int AppTerminate() {
     return plat::g_terminate ? 1 : 0;
 }
 
+int TerminateRequested() { return plat::g_terminate ? 1 : 0; }
+
 void PollSystem() { plat::backend_pump(); }

@@ -82,6 +82,10 @@ struct JoyState {
 void SetJoysticks(const std::vector<JoyState>& joys);  // port = index
 JoyState& Joy(int port);
 
+// Times the system's pending events were taken in (PollSystem and every
+// query that polls) since Reset.
+int PumpCount();
+
 // Called at every Flip with the number of flips so far (1 for the first),
 // so a test can script input frame by frame.
 void OnFlip(std::function<void(int flip)> hook);

@@ -45,6 +45,8 @@ float VirtualResolutionWidth();
 float VirtualResolutionHeight();
 // 1 once the window's close request (or SIGTERM) has arrived.
 int  AppTerminate();
+// The same, without taking in pending events (for loops that poll on their own).
+int  TerminateRequested();
 // Takes in pending system events; every input query calls it first.
 void PollSystem();
 

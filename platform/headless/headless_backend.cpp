@@ -20,6 +20,7 @@ struct HeadlessState {
     bool capture = false;
     std::vector<headless::TriVertex> tris;
     int flips = 0;
+    int pumps = 0;
     int time = 0;
     int year = 2024, month = 1, day = 1, hour = 12, minute = 0, second = 0;
     std::function<void(int)> onFlip, onDelay;
@@ -124,7 +125,10 @@ void backend_record(const headless::DrawCall& call) {
     s.draws.push_back(call);
 }
 
-void backend_pump() { headless_input_pump(); }
+void backend_pump() {
+    ++st().pumps;
+    headless_input_pump();
+}
 int backend_millisecs() { return st().time; }
 
 void backend_delay(int ms) {
@@ -183,6 +187,8 @@ void SetDateTime(int year, int month, int day, int hour, int minute, int second)
 }
 
 void Terminate() { plat::set_terminate(); }
+
+int PumpCount() { return st().pumps; }
 
 void OnFlip(std::function<void(int flip)> hook) { st().onFlip = std::move(hook); }
 void OnDelay(std::function<void(int ms)> hook) { st().onDelay = std::move(hook); }

@@ -68,6 +68,16 @@ TEST_F(Frame, FrametookIsAtLeastOneWhenTheClockStepsBack) {
     EXPECT_EQ(Frametook, INT32_MAX);
 }
 
+// A frame shown in the same millisecond as the last counts as 1 ms: the
+// rate is computed, not divided by zero.
+TEST_F(Frame, AFrameOfZeroMillisecondsCountsAsOne) {
+    frameavg = 60;
+    headless::SetTime(LastFrame);
+    FrameRate();
+    EXPECT_EQ(Frametook, 1);
+    EXPECT_EQ(FramesPerSec, (1000 + 2 * 60) / 3);
+}
+
 TEST_F(Frame, FramesArePacedToFifteenMilliseconds) {
     for (int i = 0; i < 5; ++i) {
         int before = LastFrame;
