@@ -32,8 +32,8 @@ sample() {
     c1=$(ticks)
     awk -v f0="${f0:-0}" -v f1="${f1:-0}" -v t0="${t0:-0}" -v t1="${t1:-1}" -v a="$c0" -v b="$c1" \
         -v s="$secs" -v hz="$(getconf CLK_TCK)" -v n="$1" -v load="$(cut -d' ' -f1 /proc/loadavg)" \
-        'BEGIN { printf "%-12s shown %5.1f frames/s   CPU %5.1f %% of a core   load %s\n",
-                 n, t1 > t0 ? 1000 * (f1 - f0) / (t1 - t0) : 0, 100 * (b - a) / hz / s, load }'
+        'BEGIN { fps = t1 > t0 ? 1000 * (f1 - f0) / (t1 - t0) : 0
+                 printf "%-12s shown %5.1f frames/s   CPU %5.1f %% of a core   load %s\n", n, fps, 100 * (b - a) / hz / s, load }'
 }
 budgets() {
     awk '/Main sprites|Glowy Sprites|Particles :|Lower Limits/ { sub(/^[ \t]+/, ""); printf "%s; ", $0 }' \
@@ -56,8 +56,8 @@ start() {
 play() {
     local ups lefts i
     read -r ups lefts <<<"$(python3 -c "import datetime as d; n=(d.date.today()-d.date.fromisoformat('$1')).days; print(n//7, n%7)")"
-    for i in $(seq 1 "$ups"); do e2e_press Up 0.05 0.05; done
-    for i in $(seq 1 "$lefts"); do e2e_press Left 0.05 0.05; done
+    for i in $(seq 1 "$ups"); do e2e_press Up 0.1 0.1; done
+    for i in $(seq 1 "$lefts"); do e2e_press Left 0.1 0.1; done
     sleep 0.5
     e2e_press z 0.2 0.2
     sleep 3
