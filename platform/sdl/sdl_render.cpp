@@ -129,6 +129,8 @@ GLuint link(GLuint vs, GLuint fs) {
 void make_programs() {
     if (programs_tried) return;
     programs_tried = true;
+    // The drawing before strips, for comparisons.
+    if (SDL_getenv("ZAVIREZUZ_TEXTURE_PER_FRAME")) per_frame_asked = true;
     if (!gl::have_shaders()) return;
     GLuint vs = compile(GL_VERTEX_SHADER, vertex_src);
     GLuint ft = compile(GL_FRAGMENT_SHADER, textured_src);
