@@ -45,6 +45,8 @@ struct TriVertex {
 void CaptureTriangles(bool on);
 const std::vector<TriVertex>& Triangles();
 int  FlipCount();
+// SubmitDrawing() calls so far.
+int  SubmitCount();
 // Display modes the headless display offers (default: a usual list of
 // 4:3, 16:9 and 16:10 sizes plus 1280 x 1024).
 void SetGraphicsModes(const std::vector<std::pair<int, int>>& modes);

@@ -21,6 +21,7 @@ struct HeadlessState {
     std::vector<headless::TriVertex> tris;
     int flips = 0;
     int pumps = 0;
+    int submits = 0;
     int time = 0;
     int year = 2024, month = 1, day = 1, hour = 12, minute = 0, second = 0;
     std::function<void(int)> onFlip, onDelay;
@@ -99,6 +100,8 @@ void backend_flip(int) {
     }
 }
 
+void backend_submit() { ++st().submits; }
+
 bool backend_grab(int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
     (void)x;
     (void)y;
@@ -112,6 +115,12 @@ bool backend_grab(int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
         rgba[i + 3] = (uint8_t)(c >> 24);
     }
     return true;
+}
+
+bool backend_grab_screen(int& w, int& h, std::vector<uint8_t>& rgba) {
+    w = st().w;
+    h = st().h;
+    return st().open && backend_grab(0, 0, w, h, rgba);
 }
 
 void backend_free_texture(Frame& f) {
@@ -173,6 +182,7 @@ void SetDrawLogLimit(size_t calls) { st().drawLimit = calls < 2 ? 2 : calls; }
 void CaptureTriangles(bool on) { st().capture = on; }
 const std::vector<TriVertex>& Triangles() { return st().tris; }
 int FlipCount() { return st().flips; }
+int SubmitCount() { return st().submits; }
 
 void SetGraphicsModes(const std::vector<std::pair<int, int>>& modes) { st().modes = modes; }
 void FailNextGraphics(int count) { st().failNext = count; }

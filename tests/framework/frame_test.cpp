@@ -95,6 +95,22 @@ TEST_F(Frame, FramesArePacedToFifteenMilliseconds) {
     EXPECT_EQ(musicTicks, 6);
 }
 
+TEST_F(Frame, DrawingIsSubmittedBeforeTheWaitAndFlippedAfterIt) {
+    // At each sleep of the wait the frame's drawing has reached the renderer
+    // and the flip is still to come.
+    std::vector<std::pair<int, int>> atSleep;  // submits, flips
+    headless::OnDelay([&atSleep](int) {
+        atSleep.push_back({headless::SubmitCount(), headless::FlipCount()});
+    });
+    fps(UseFPS, 0, 0);
+    fps(UseFPS, 0, 0);
+    headless::OnDelay(nullptr);
+    ASSERT_FALSE(atSleep.empty());
+    for (auto [submits, flips] : atSleep) EXPECT_EQ(submits, flips + 1);
+    EXPECT_EQ(headless::SubmitCount(), 2);
+    EXPECT_EQ(headless::FlipCount(), 2);
+}
+
 TEST_F(Frame, WaitIsBoundedWhenTheClockJumpsOrStalls) {
     // The clock stepped far back since the last frame.
     headless::SetTime(1000);
