@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "main/appfolder.h"
+#include "main/datacheck.h"
 #include "main/startup.h"
 
 int main() {
@@ -11,5 +12,7 @@ int main() {
                      "Build the game and its data with `make play`, then start it from there.\n");
         return 1;
     }
+    const auto problems = DataFolderProblems();
+    if (!problems.empty()) ShowDataFolderProblems(problems);
     RunProgram();
 }
