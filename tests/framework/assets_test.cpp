@@ -1,4 +1,5 @@
 #include "fwcore_fixture.h"
+#include "tests/support/live_handles.h"
 
 using namespace fwtest;
 using headless::DrawCall;
@@ -226,16 +227,6 @@ TEST_F(Assets, MissingAssetsAreNamedInTheLog) {
     EXPECT_EQ(DrawCount[1], 0);
 }
 
-// Live handles after `count` openings of the display at a size.
-struct Live {
-    int images, fonts, sounds;
-    bool operator==(const Live&) const = default;
-};
-Live LiveNow() { return {headless::LiveImages(), headless::LiveFonts(), headless::LiveSounds()}; }
-std::ostream& operator<<(std::ostream& o, const Live& l) {
-    return o << l.images << " images, " << l.fonts << " fonts, " << l.sounds << " sounds";
-}
-
 TEST_F(Assets, ReopeningsFreeWhatTheyReplace) {
     MakeAssets();
     headless::SetGraphicsModes({{800, 600}, {1024, 768}, {1600, 900}});
@@ -245,7 +236,7 @@ TEST_F(Assets, ReopeningsFreeWhatTheyReplace) {
         Options[OptWidth] = c.w;
         Options[OptHeight] = c.h;
         ChangeRes();
-        const Live once = LiveNow();
+        const LiveHandles once = LiveNow();
         EXPECT_GT(once.fonts, 29) << c.w;
         for (int n = 0; n < 5; ++n) ChangeRes();
         EXPECT_EQ(LiveNow(), once) << c.w << "x" << c.h;

@@ -14,18 +14,10 @@
 #include "main/startup.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tests/support/live_handles.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
-
-struct Live {
-    int images, fonts, sounds;
-    bool operator==(const Live&) const = default;
-};
-Live LiveNow() { return {headless::LiveImages(), headless::LiveFonts(), headless::LiveSounds()}; }
-std::ostream& operator<<(std::ostream& o, const Live& l) {
-    return o << l.images << " images, " << l.fonts << " fonts, " << l.sounds << " sounds";
-}
 
 class Reopen : public ::testing::Test {
 protected:
@@ -51,7 +43,7 @@ protected:
 };
 
 TEST_F(Reopen, ApplyLeavesTheLiveHandlesWhereTheFirstOpeningLeftThem) {
-    const Live once = LiveNow();
+    const LiveHandles once = LiveNow();
     // The generated folder's fonts, pictures and sound effects are all in.
     EXPECT_GT(once.images, 20);
     EXPECT_GT(once.fonts, 29);
@@ -63,7 +55,7 @@ TEST_F(Reopen, ApplyLeavesTheLiveHandlesWhereTheFirstOpeningLeftThem) {
 }
 
 TEST_F(Reopen, PauseMenusLeaveNoImageBehind) {
-    const Live once = LiveNow();
+    const LiveHandles once = LiveNow();
     // Space goes down on every other frame: each menu takes "Continue".
     headless::OnFlip([](int flip) {
         if (flip % 2) headless::KeyPress(VkSpace);
