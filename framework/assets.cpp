@@ -1,8 +1,6 @@
 #include "framework/assets.h"
 
 #include <algorithm>
-#include <iterator>
-#include <vector>
 
 #include "framework/appstate.h"
 #include "framework/comments.h"
@@ -62,13 +60,23 @@ int LoadFace(int face, int size) {
     return handle;
 }
 
-// Loads the fonts of every slot and of the bank, then frees the fonts they
-// held before. A face that fails once is named once and not tried again at
-// its other sizes.
+// Frees the fonts of every slot and of the bank, then loads them again at
+// the display's sizes. Freeing first keeps one set in memory, and a handle
+// number the platform gave out again after a reset is never taken for an
+// old font. A face that fails once is named once and not tried again at its
+// other sizes.
 void LoadFonts() {
-    std::vector<int> old(std::begin(Font), std::end(Font));
-    old.insert(old.end(), std::begin(BaseFont), std::end(BaseFont));
-    old.insert(old.end(), std::begin(Fontb), std::end(Fontb));
+    // Font and BaseFont share a handle where the sizes agree: freeing one
+    // twice does nothing.
+    auto drop = [](auto& table) {
+        for (int& handle : table) {
+            FreeImageFont(handle);
+            handle = 0;
+        }
+    };
+    drop(Font);
+    drop(BaseFont);
+    drop(Fontb);
     bool failed[4] = {};
     auto load = [&failed](int face, int size) {
         if (failed[face]) return 0;
@@ -85,9 +93,6 @@ void LoadFonts() {
     for (int face = 1; face <= 3; ++face)
         for (int step = 0; step <= 8; ++step)
             Fontb[(face - 1) * 10 + step] = load(face, FontBankPixelSize(step, MyScrw));
-    // Font and BaseFont share a handle where the sizes agree: freeing one
-    // twice does nothing.
-    for (int handle : old) FreeImageFont(handle);
 }
 
 // What is wrong with a file that did not load, as a player can mend it.

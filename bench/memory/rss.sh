@@ -4,6 +4,8 @@
 # after every 10 "Apply"s of the options panel, then after every 10 pause
 # menus of a running game (each left with "Continue").
 #   bench/memory/rss.sh BUILD_DIR [APPLIES (40)] [PAUSES (100)]
+# RSS_WRAP runs the game through a command (e.g. "heaptrack", with
+# E2E_KEEP=1 to keep its record in the scratch folder).
 . "$(dirname "$0")/../../tests/e2e/lib.sh"
 e2e_init "$1"
 e2e_game_binary
@@ -32,7 +34,8 @@ openings() {
     e2e_fail "no display opening $1 after 60 s"
 }
 
-e2e_start_game "$RUN"
+# shellcheck disable=SC2086
+e2e_start_game "$RUN" ${RSS_WRAP:-}
 sleep 4
 e2e_focus_game
 echo "rss: start $(rss) MB (load $(cut -d' ' -f1 /proc/loadavg))"
