@@ -31,7 +31,7 @@ struct FontSpec {
     int factor;  // 0 none, 1 first, 2 second size factor
 };
 
-// Font[1]..Font[13].
+// Font[1]..Font[13], in the order of FontSlot (framework/fontslots.h).
 const FontSpec FontTable[14] = {
     {0, 0, 0},
     {1, 24, 1}, {1, 16, 2}, {1, 16, 2}, {1, 20, 1}, {2, 96, 1}, {2, 72, 1}, {2, 32, 1},

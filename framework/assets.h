@@ -8,7 +8,7 @@ inline const std::string MainFont = "SVBasicManual";
 inline const std::string SubFont = "Blue Highway";
 inline const std::string ThirdFontFile = "Acknowledge TT QVT.ttf";
 
-// Image-font handles, slots 1..13 (0 and 14..19 stay 0).
+// Image-font handles, slots 1..13 as FontSlot names them (0 and 14..19 stay 0).
 extern int Font[20];
 // Font[n] at its base size (size factor 1); the same handle as Font[n] on
 // displays 900 pixels wide and more. For rows stacked at a fixed pitch (the

@@ -101,6 +101,8 @@ int MonthDays(int m, int y) {
     case 4: case 6: case 9: case 11:
         return 30;
     case 2:
+        // Gregorian leap years, the calendar the player lives in: 1900 and
+        // 2100 have 28, so no date is offered that the player's year lacks.
         return ((y % 4 == 0 && y % 100 != 0) || y % 400 == 0) ? 29 : 28;
     default:
         return 31;

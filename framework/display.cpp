@@ -137,7 +137,10 @@ int ChangeRes() {
     }
     Debug("\tResolution : " + ModeText(MyScrw, MyScrh, depth));
 
-    // Marks a display change in progress until every asset is loaded.
+    // "crash.dat" marks a display change in progress: written empty before
+    // the display opens, deleted once every asset is loaded, and never read.
+    // It is left in the week folder only when the program died on the way,
+    // a trace for whoever looks there after a failed change of mode.
     int marker = WriteFile("crash.dat");
     if (marker) CloseFile(marker);
 

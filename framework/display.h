@@ -17,7 +17,7 @@ extern int FirstRun;
 // to an 800 x 600 window, when the display cannot be opened. Returns 0.
 int ChangeRes();
 
-// Step 1 of ChangeRes: rebuilds the resolution list from the platform's
+// The first thing ChangeRes does: rebuilds the resolution list from the platform's
 // modes and matches the requested size (sets Options[OptResolution], MyScrw, MyScrh).
 void BuildResolutionList();
 

@@ -50,16 +50,16 @@ int ResetDraw() {
     SetScale(1, 1);
     SetColor(255, 255, 255);
     SetAlpha(1);
-    Blend(1);
+    Blend(BlendAlpha);
     return 0;
 }
 
 int Blend(int mode) {
     switch (mode) {
-        case 0: SetBlend(SOLIDBLEND); break;
-        case 1: SetBlend(ALPHABLEND); break;
-        case 2: SetBlend(SHADEBLEND); break;
-        case 3: SetBlend(LIGHTBLEND); break;
+        case BlendSolid: SetBlend(SOLIDBLEND); break;
+        case BlendAlpha: SetBlend(ALPHABLEND); break;
+        case BlendShade: SetBlend(SHADEBLEND); break;
+        case BlendLight: SetBlend(LIGHTBLEND); break;
         default: break;
     }
     return 0;
@@ -120,7 +120,7 @@ int GlowImg(int image, int x, int y, int frame, int glow, float glowScale, float
     }
     SetScale(sx * glowScale, sy * glowScale);
     SetAlpha(a * glowAlpha);
-    Blend(3);
+    Blend(BlendLight);
     if (DrawCount[2] < DrawMax[2]) {
         ++DrawCount[2];
         // Same centre as the main copy: the position comes from the main

@@ -21,7 +21,15 @@ int SetSize(float sx, float sy);
 int SetRot(float degrees);
 // Rotation 0, scale 1, white, alpha 1, alpha blending; the font stays.
 int ResetDraw();
-// 0 solid, 1 alpha, 2 shade, 3 light; other values change nothing.
+// The framework's blend modes, as Blend takes them. They are not the
+// platform's BlendModes (SetBlend): Blend maps each onto one of those.
+enum DrawBlend : int {
+    BlendSolid = 0,  // replaces what lies beneath (SOLIDBLEND)
+    BlendAlpha = 1,  // over what lies beneath, weighted by alpha (ALPHABLEND)
+    BlendShade = 2,  // multiplies what lies beneath (SHADEBLEND)
+    BlendLight = 3,  // added to what lies beneath, weighted by alpha (LIGHTBLEND)
+};
+// Selects a DrawBlend mode; other values change nothing.
 int Blend(int mode);
 // Colour clamped to 0..255 (truncated), alpha clamped to 0..1.
 int SetCol(float r, float g, float b);

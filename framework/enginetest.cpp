@@ -11,17 +11,6 @@
 
 namespace {
 
-// Keeps Esc from opening the pause menu while the test runs inside a
-// game's frame (a "Quit" chosen there would be lost), and restores the
-// flow state however the test is left.
-struct NoPauseDuringTest {
-    int saved;
-    NoPauseDuringTest() : saved(InGame) {
-        if (InGame == 1) InGame = 2;
-    }
-    ~NoPauseDuringTest() { InGame = saved; }
-};
-
 void TestFrame(int load, int spriteScale) {
     CLS3d(1);
     ResetDraw();
@@ -66,7 +55,6 @@ EngineBudget BudgetForLoad(int best) {
 }
 
 int AimFor(int target, int spriteScale) {
-    NoPauseDuringTest noPause;
     DebugMode = 0;
     if (Options[OptSlowSystem] == 1) target = 30;
     UseFPS = target;

@@ -9,6 +9,7 @@
 #include "framework/controls.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/hooks.h"
 #include "framework/keycodes.h"
 #include "framework/log.h"
@@ -32,16 +33,10 @@ bool InputHeld() { return GetKey() > 0 || MouseDown(1) || MouseDown(2) || AltF4H
 // key within a hundredth of a second.
 constexpr int kPollMs = 10;
 
-// The closing screen's wait: first until nothing is held (Esc from the
-// title screen, Alt+F4 from the frame routine may still be down), then for
-// a new input. A terminate request ends it at once.
+// The closing screen's wait, until an input is held or a terminate request
+// comes. A key still held from the way here (Esc on the title screen)
+// answers it at once.
 void WaitForAnswer() {
-    for (;;) {
-        PollSystem();
-        if (AppTerminate()) return;
-        if (!InputHeld()) break;
-        Delay(kPollMs);
-    }
     for (;;) {
         PollSystem();
         if (InputHeld()) return;
@@ -91,16 +86,19 @@ int SaveScreenshot() {
     const int pixmap = GrabPixmap(0, 0, MyScrw, MyScrh);
 
     ResetDraw();
-    SetImageFont(Font[5]);
+    SetImageFont(Font[FontSecond96]);
     Text(JScrw / 2, JScrh / 2 - 30, "Saving Screenshot", 1, 1);
-    SetImageFont(Font[6]);
+    SetImageFont(Font[FontSecond72]);
     Text(JScrw / 2, JScrh / 2 + 30, "Sometimes, this takes a while!", 1, 1);
     Flip(-1);
 
+    // Date and time from one clock sample: a shot across midnight cannot pair
+    // one day's date with the next day's time.
     std::string date, time;
     CurrentDateTime(date, time);
     // A later shot within the same second gets the next free serial
-    // instead of replacing the earlier one.
+    // instead of replacing the earlier one: a replaced screenshot is a lost
+    // file.
     std::string name = ScreenshotName(date, time);
     for (int serial = 2; FileType(name) != 0 && serial <= kMaxSerial; ++serial) {
         name = ScreenshotName(date, time, serial);
@@ -113,6 +111,8 @@ int SaveScreenshot() {
     FreePixmap(pixmap);
     ChangeDir(WeekFolder());
 
+    // A failed shot says so: "Saved Screenshot" for it would report a
+    // failure as a success, and the player would look for a file that is not there.
     AddComment(saved == 1 ? "Saved Screenshot" : "Screenshot could not be saved", 1);
     return 0;
 }
@@ -123,7 +123,7 @@ void DrawClosingScreen() {
     DrawRect(0, 0, 640, 480);
     ChangeDir("../");
     ChangeDir("Common/");
-    Blend(1);
+    Blend(BlendAlpha);
     SetCol(255, 255, 255, 1);
     AutoMidHandle(false);
     logo = LoadImage("logo.png", MASKEDIMAGE | FILTEREDIMAGE);
@@ -137,31 +137,31 @@ void DrawClosingScreen() {
 
     SetRot(0);
     SetCol(0, 0, 0, 0.8f);
-    ClosingText(6, 2, 222, "Thanks for Playing");
-    ClosingText(7, 52, 276, "Send Feedback!");
+    ClosingText(FontSecond72, 2, 222, "Thanks for Playing");
+    ClosingText(FontSecond32, 52, 276, "Send Feedback!");
     SetCol(255, 255, 255, 1);
-    ClosingText(6, 0, 220, "Thanks for Playing");
-    ClosingText(7, 50, 274, "Send Feedback!");
+    ClosingText(FontSecond72, 0, 220, "Thanks for Playing");
+    ClosingText(FontSecond32, 50, 274, "Send Feedback!");
     SetCol(180, 255, 255, 1);
-    ClosingText(8, 320, 4, "This Game is Free");
-    ClosingText(9, 270, 44, "I do not ask for money.");
-    ClosingText(9, 270, 64, "I create these games for fun.");
-    ClosingText(9, 270, 84, "All I ask is that players send some feedback.");
-    ClosingText(9, 270, 104, "A comment, an email, a vote.");
-    ClosingText(9, 270, 134, "Do the right thing.");
-    ClosingText(9, 270, 164, "Support Homebrew games by");
-    ClosingText(9, 270, 184, "saying thanks to their developers.");
+    ClosingText(FontMain32, 320, 4, "This Game is Free");
+    ClosingText(FontMain14, 270, 44, "I do not ask for money.");
+    ClosingText(FontMain14, 270, 64, "I create these games for fun.");
+    ClosingText(FontMain14, 270, 84, "All I ask is that players send some feedback.");
+    ClosingText(FontMain14, 270, 104, "A comment, an email, a vote.");
+    ClosingText(FontMain14, 270, 134, "Do the right thing.");
+    ClosingText(FontMain14, 270, 164, "Support Homebrew games by");
+    ClosingText(FontMain14, 270, 184, "saying thanks to their developers.");
 }
 
 void Finish() {
     ShowMouse();
-    const int failedBefore = SaveFailures();
     SaveIni();
     hook::SaveScores();
-    // Status 1 tells whoever started the game that the player's data could
-    // not be saved.
-    const int status = SaveFailures() > failedBefore ? 1 : 0;
-    if (status) Debug("Settings or scores could not be saved");
+    // Status 1 tells whoever started the game that some of the player's data
+    // could not be saved: any save of the run that failed, at the end or
+    // earlier (the completion file when a game ended), each told as it came.
+    const int status = SaveFailures() > 0 ? 1 : 0;
+    if (status) Debug("Saves that failed in this run : " + Str(SaveFailures()));
     Debug("Closing Up");
     Debug("");
     Debug("Bye!");

@@ -11,6 +11,7 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/exitseq.h"
+#include "framework/fontslots.h"
 #include "framework/hooks.h"
 #include "framework/keycodes.h"
 #include "framework/optionpanel.h"
@@ -40,9 +41,9 @@ static long long UsedMemory() {
 }
 
 void DrawDebugOverlay() {
-    SetImageFont(BaseFont[1]);
+    SetImageFont(BaseFont[FontMain24]);
     Text(2, 2, Str(FramesPerSec), 0, 0);
-    SetImageFont(BaseFont[2]);
+    SetImageFont(BaseFont[FontMain16Panel]);
     Text(2, 40, "Collection : " + Str(fc), 0, 0);
     Text(2, 60, "Used Memory : " + Str((int64_t)UsedMemory()), 0, 0);
     Text(2, 80, "Drawn Images : " + Str(DrawCount[1]) + "/" + Str(DrawMax[1]), 0, 0);
@@ -59,7 +60,7 @@ void DrawPointer() {
 void DrawComments() {
     int y = JScrh - 16;
     SetScale(1, 1);
-    SetImageFont(Font[3]);
+    SetImageFont(Font[FontMain16]);
     comments.ForEach([&y](const std::shared_ptr<ment>& c) {
         com = c;
         ++c->tick;
@@ -116,12 +117,10 @@ int fps(int rate, int flag, int pointer) {
         SaveIni();
     }
 
-    // No garbage collector to run: the figure stays 0.
-    if (SkipDraw == 1) fc = 0;
-
     if (SkipDraw == 0 || Options[OptSlowSystem] == 0) {
         if (KeyHit(VkF11)) SaveScreenshot();
         if (KeyDown(VkEsc) && InGame == 1) {
+            if (hook::PauseOpens) hook::PauseOpens();
             InGame = 2;
             int t0 = MMillisecs();
             pauseResult = PauseMe();
@@ -137,7 +136,7 @@ int fps(int rate, int flag, int pointer) {
 
     ResetDraw();
     SetScale(1.5f, 1.5f);
-    SetImageFont(Font[1]);
+    SetImageFont(Font[FontMain24]);
 
     if (KeyHit(VkF12)) DebugMode = 1 - DebugMode;
     if (DebugMode == 1) DrawDebugOverlay();

@@ -12,7 +12,7 @@ extern int optin;         // panel slide position, -300 hidden .. 20 open
 extern int mh1, mh2;      // left / right presses since the previous count
 extern int mx, my;        // pointer in virtual units, latched once per frame
 extern int wx, wy;        // mx, my of the previous frame
-extern int fc;            // memory figure of the overlay ("Collection")
+extern int fc;            // the overlay's "Collection" figure: no collector runs, so 0
 // 1 (always, in the game): FrameWait paces every loop to about 60 frames a
 // second. The frame benchmarks set 0, so a frame takes only its own time.
 extern int FramePacing;

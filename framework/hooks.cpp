@@ -6,6 +6,7 @@ static int NoLoadScores() { return 0; }
 static int NoSaveScores() { return 0; }
 static int NoDrawScores() { return 0; }
 static int NoMusicTick() { return 0; }
+static int NoPauseOpens() { return 0; }
 
 namespace hook {
 HookFn LoadGame = NoLoadGame;
@@ -13,6 +14,7 @@ HookFn LoadScores = NoLoadScores;
 HookFn SaveScores = NoSaveScores;
 HookFn DrawScores = NoDrawScores;
 HookFn OSVM_Play = NoMusicTick;
+HookFn PauseOpens = NoPauseOpens;
 }  // namespace hook
 
 void ResetHooks() {
@@ -21,4 +23,5 @@ void ResetHooks() {
     hook::SaveScores = NoSaveScores;
     hook::DrawScores = NoDrawScores;
     hook::OSVM_Play = NoMusicTick;
+    hook::PauseOpens = NoPauseOpens;
 }

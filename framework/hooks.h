@@ -18,6 +18,10 @@ extern HookFn SaveScores;
 extern HookFn DrawScores;
 // The music generator's tick; called once per frame routine.
 extern HookFn OSVM_Play;
+// Called by the frame routine when it has decided to open the pause menu,
+// just before the menu draws (the game keeps its frame for a Game Over
+// picture there).
+extern HookFn PauseOpens;
 }  // namespace hook
 
 // Puts every hook back to its stand-in (tests).

@@ -7,14 +7,13 @@
 #include "framework/controls.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
 #include "framework/keycodes.h"
 #include "framework/settings.h"
 #include "framework/textutil.h"
 #include "framework/widgets.h"
 #include "platform/platform.h"
-
-int ApplyRunning = 0;
 
 namespace {
 
@@ -43,12 +42,6 @@ void StepResolution(bool hovered) {
     }
 }
 
-// Clears ApplyRunning however ChangeRes is left.
-struct ApplyGuard {
-    ApplyGuard() { ApplyRunning = 1; }
-    ~ApplyGuard() { ApplyRunning = 0; }
-};
-
 void ApplyButton() {
     SetSize(1);
     SetCol(0, 120, 0, 0.5f);
@@ -58,22 +51,20 @@ void ApplyButton() {
     if (Mousein(bx, by, bw, bh)) {
         DrawRect(bx, by, bw, bh);
         if (mh1 != 0) {
+            // A click on the panel as it slides out over the engine test of
+            // this change runs another change inside this one; it completes
+            // first, and this one then finishes on the display it opened.
             mh1 = 0;
-            // A click on the panel that slides out over a display change
-            // already running would reopen the display inside itself.
-            if (!ApplyRunning) {
-                OptionScreen = 0;
-                SaveIni();
-                ApplyGuard guard;
-                ChangeRes();
-                changed = true;
-            }
+            OptionScreen = 0;
+            SaveIni();
+            ChangeRes();
+            changed = true;
         }
     }
     if (changed) {
         // Reopening the display reset the drawing state and reloaded fonts.
         ResetDraw();
-        SetImageFont(Font[2]);
+        SetImageFont(Font[FontMain16Panel]);
     }
     SetCol(80, 255, 80, 1);
     Text(20, optin + 260, "Apply", 0, 0);
@@ -175,21 +166,20 @@ const char* QualityLabel(int height) {
 }
 
 int Option() {
-    // The frame routine's latch took the presses made since the previous run
-    // of the panel (while it drew itself); they count here too, so a click
-    // that lands in that part of a frame is not lost.
-    mh1 += MouseHit(1);
-    mh2 += MouseHit(2);
+    // The clicks since the frame routine's latch of the previous frame; that
+    // latch took the ones before it.
+    mh1 = MouseHit(1);
+    mh2 = MouseHit(2);
     if (OptionScreen == 1 && optin < 0) optin += 32;
     if (OptionScreen == 0 && optin > -300) optin -= 32;
     if (optin <= -300) return 0;
 
-    SetImageFont(Font[2]);
+    SetImageFont(Font[FontMain16Panel]);
     ResetDraw();
-    Blend(2);
+    Blend(BlendShade);
     SetCol(40, 40, 40, 0.8f);
     DrawRect(0, 0, JScrw, optin + 300);
-    Blend(1);
+    Blend(BlendAlpha);
     SetCol(80, 80, 80, 0.4f);
     DrawRect(0, 0, JScrw, optin + 298);
     SetCol(180, 255, 180, 1);

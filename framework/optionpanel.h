@@ -10,5 +10,3 @@ int Option();
 int SnapVolume(int v);
 // The quality label of a display height on the panel.
 const char* QualityLabel(int height);
-// 1 while "Apply" is reopening the display; a further "Apply" is ignored.
-extern int ApplyRunning;

@@ -6,6 +6,7 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/exitseq.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
 #include "framework/keycodes.h"
 #include "platform/platform.h"
@@ -66,14 +67,14 @@ int PauseMe() {
         const PauseLayout L = PauseLayoutFor(JScrw, JScrh);
         CLS3d(1);
         ResetDraw();
-        Blend(1);
+        Blend(BlendAlpha);
         phase += 0.4f;
         const float sx = float(1.5 + 0.5 * Sin(phase));
         const float sy = float(1.5 + 0.5 * Sin(1.3f * phase));
         SetSize(sx, sy);
         angle += 0.1f;
         SetRot(angle);
-        SetImageFont(Font[7]);
+        SetImageFont(Font[FontSecond32]);
         DrawImage(shot, JScrw / 2, JScrh / 2, 0);
         SeedRnd(kTitleSeed);
         TitleCopies(1, 140, angle);
@@ -96,7 +97,7 @@ int PauseMe() {
         const bool select = AnyPlayerKey(CtlButton1) || AnyPlayerKey(CtlButton2) || KeyDown(VkSpace);
         if (!select && !down && !up) latch = 0;
 
-        SetImageFont(Font[7]);
+        SetImageFont(Font[FontSecond32]);
         if (item < 0) item = 1;
         // One menu line: white, or yellow and indented while lit; selecting
         // the lit line ends the menu with its result.
@@ -123,6 +124,9 @@ int PauseMe() {
         if (KeyDown(VkEsc)) result = item == 1 ? PauseQuit : PauseContinue;
     }
 
+    // Every menu frame reseeded the shared generator with the title seed,
+    // to keep the title copies still; play goes on from a clock seed, so a
+    // game does not draw the same fixed numbers after each pause.
     SeedRnd(MilliSecs());
     WaitEscReleased();
     FreeImage(shot);

@@ -12,10 +12,11 @@ int sfx[201] = {};
 int MusicChannel = 0;
 
 float VolumeProduct(int a, int b) {
-    // 64-bit product: volumes read from the settings file may be huge.
+    // 64-bit product: volumes read from the settings file may be huge, and a
+    // 32-bit product of two of them would overflow. Not capped: a volume
+    // above 100 in the file plays louder, up to the platform's own limit.
     int64_t p = (int64_t)a * (int64_t)b;
-    float v = (float)p / 100.0f / 100.0f;
-    return LimitF(v, 0.0f, 1.0f);
+    return (float)p / 100.0f / 100.0f;
 }
 
 int PlaySFX(int n, float rate, float volume, float pan) {

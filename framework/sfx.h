@@ -14,6 +14,6 @@ int PlaySFX(int n, float rate = 1, float volume = 1, float pan = 0);
 // Plays a sound once on the music channel at the music and master volumes.
 int PlayMusic(int sound);
 
-// a * b / 100 / 100 as a channel volume, clamped to 0..1 (no overflow for
-// any settings read from the file).
+// a * b / 100 / 100 as a channel volume, uncapped (no overflow for any
+// settings read from the file).
 float VolumeProduct(int a, int b);

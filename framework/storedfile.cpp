@@ -70,6 +70,8 @@ int GuardedSave(StoredFile& file, const std::function<std::string()>& make) {
 
 int SaveFailures() { return g_failures; }
 
+void ClearSaveFailures() { g_failures = 0; }
+
 bool StopReading() {
     static int lastPoll = 0;
     const int now = MilliSecs();

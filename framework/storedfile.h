@@ -38,8 +38,10 @@ void NoteRead(StoredFile& file, FileRead read, const std::string& content = std:
 // A failed save posts a comment and a debug line. 1 when saved or kept.
 int GuardedSave(StoredFile& file, const std::function<std::string()>& bytes);
 
-// Saves that failed during this run.
+// Saves that failed during this run; the exit status is 1 when any did.
 int SaveFailures();
+// Starts the count afresh (a test's fresh run).
+void ClearSaveFailures();
 
 // For the loops of long reads: takes in the system's events at most every
 // 50 ms and is true once a terminate request came, so a start-up reading a

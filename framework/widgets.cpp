@@ -6,6 +6,7 @@
 #include "framework/assets.h"
 #include "framework/controls.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
 #include "framework/keynames.h"
 #include "framework/settings.h"
@@ -46,7 +47,7 @@ int OptionButton(int option, int x, int y, int firstIcon, const std::string& lab
     const std::string shown = OptionShownLabel(labels, v);
 
     SetSize(1);
-    SetImageFont(Font[2]);
+    SetImageFont(Font[FontMain16Panel]);
     std::string first = shown;
     if (Instr(shown, "|", 1) == 0) {
         Text(x + 38, y + optin + 16, shown, 0, 1);

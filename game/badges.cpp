@@ -2,6 +2,8 @@
 
 #include "framework/keynames.h"
 #include "framework/textutil.h"
+#include "framework/weekdays.h"
+#include "game/badgeslots.h"
 #include "platform/platform.h"
 
 std::string Title[50];
@@ -67,9 +69,10 @@ namespace {
 // title, distance where the slot has one, description.
 void WritePass(int column, bool withAlternates) {
     for (const BadgeRow& row : BadgeTable) {
-        if (row.slot > 16 && !withAlternates) continue;
+        if (row.slot > BadgeSlotCount && !withAlternates) continue;
         Title[row.slot] = row.title;
-        if (row.slot <= 16 && row.slot != 6 && row.slot != 7) foundnear[row.slot] = row.near[column];
+        if (row.slot <= BadgeSlotCount && row.slot != BadgeClaw && row.slot != BadgeWater)
+            foundnear[row.slot] = row.near[column];
         Usage[row.slot] = row.usage;
     }
 }
@@ -78,13 +81,13 @@ void WritePass(int column, bool withAlternates) {
 
 void WriteBadgeTable(int playDay) {
     WritePass(0, true);
-    if (playDay == 1) WritePass(1, false);
-    if (playDay == 5) WritePass(2, false);
+    if (playDay == Weekday::Tuesday) WritePass(1, false);
+    if (playDay == Weekday::Saturday) WritePass(2, false);
 }
 
 int CardTextSlot(int b, const int* flipBadge) {
-    if (b == 8 && flipBadge[9] == 1) return 17;
-    if (b == 11 && flipBadge[12] == 1) return 18;
+    if (b == BadgeDestruction - 1 && flipBadge[BadgeDestruction] == 1) return TextSlotDestruction;
+    if (b == BadgeTeleportation - 1 && flipBadge[BadgeTeleportation] == 1) return TextSlotTeleportation;
     return b + 1;
 }
 

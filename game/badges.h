@@ -28,8 +28,8 @@ extern const BadgeRow BadgeTable[18];
 // (0 Monday .. 6 Sunday): the default column, then Tuesday's or Saturday's.
 void WriteBadgeTable(int playDay);
 
-// Text slot of a card: b + 1, 17 for b = 8 while FlipBadge[9] is 1, 18 for
-// b = 11 while FlipBadge[12] is 1.
+// Text slot of a card whose badge slot is b + 1: that slot, or the text slot
+// of its alternate (game/badgeslots.h) while the slot is flipped.
 int CardTextSlot(int b, const int* flipBadge);
 
 // Line m (1..6) of a description as a card shows it: SplitText field m,

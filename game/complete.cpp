@@ -1,5 +1,6 @@
 #include "game/complete.h"
 
+#include <algorithm>
 #include <memory>
 #include <unordered_set>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "world/records.h"
 
 const char* const CompleteFile = "complete.dat";
+const int KeptCompletions = 1 << 18;
 StoredFile CompletionStore{CompleteFile};
 
 namespace {
@@ -22,9 +24,15 @@ struct DateKey {
     bool operator==(const DateKey&) const = default;
 };
 struct DateHash {
+    // The fields mixed through every bit (the standard hash of an integer
+    // is the integer itself, which clusters the dates of a damaged file).
     size_t operator()(const DateKey& k) const {
-        return std::hash<uint64_t>{}((uint64_t(uint32_t(k.y)) << 32) ^ (uint64_t(uint32_t(k.m)) << 8) ^
-                                     uint32_t(k.d));
+        uint64_t x = (uint64_t(uint32_t(k.y)) << 32) ^ (uint64_t(uint32_t(k.m)) << 16) ^ uint32_t(k.d);
+        x ^= x >> 30;
+        x *= 0xBF58476D1CE4E5B9ull;
+        x ^= x >> 27;
+        x *= 0x94D049BB133111EBull;
+        return static_cast<size_t>(x ^ (x >> 31));
     }
 };
 struct DateSet {
@@ -61,35 +69,91 @@ bool DateCompleted(int d, int m, int y) {
 namespace {
 
 constexpr int kRecordBytes = 6;  // day byte, month byte, year (int32 LE)
+constexpr int kChunkRecords = 4096;  // records read at once, between the polls of StopReading
 
 enum class Outcome { Read, Failed, Stopped };
 
-// The whole records of a stream of `size` bytes, into `read`.
-Outcome ReadRecords(int stream, int size, std::vector<lete>& read) {
+lete RecordAt(const char* b) {
+    lete r;
+    r.day = static_cast<unsigned char>(b[0]);
+    r.month = static_cast<unsigned char>(b[1]);
+    r.year = static_cast<int>(static_cast<uint32_t>(static_cast<unsigned char>(b[2])) |
+                              static_cast<uint32_t>(static_cast<unsigned char>(b[3])) << 8 |
+                              static_cast<uint32_t>(static_cast<unsigned char>(b[4])) << 16 |
+                              static_cast<uint32_t>(static_cast<unsigned char>(b[5])) << 24);
+    return r;
+}
+
+bool SameDate(const lete& a, const lete& b) { return a.day == b.day && a.month == b.month && a.year == b.year; }
+
+// The records a read keeps: every one up to KeptCompletions, then only the
+// calendar dates not held yet, so that a huge damaged file costs memory by
+// its distinct dates, not by its size.
+struct Keeper {
+    std::vector<lete> read;
+    std::unordered_set<DateKey, DateHash> held;  // the dates of `read`, once the limit is reached
+    bool thinned = false;
+
+    void Take(const lete& r) {
+        if (read.size() < static_cast<size_t>(KeptCompletions)) {
+            read.push_back(r);
+            return;
+        }
+        if (held.empty()) {
+            held.reserve(read.size() * 2);
+            for (const lete& k : read) held.insert({k.day, k.month, k.year});
+        }
+        const bool calendarDate = r.day >= 1 && r.day <= 31 && r.month >= 1 && r.month <= 12;
+        if (calendarDate && !SameDate(r, read.back()) && !DateCompleted(r.day, r.month, r.year) &&
+            held.insert({r.day, r.month, r.year}).second) {
+            read.push_back(r);
+            return;
+        }
+        thinned = true;
+    }
+};
+
+// The whole records of a stream of `size` bytes, into `keep`.
+Outcome ReadRecords(int stream, int size, Keeper& keep) {
     // Only whole records count: a write cut short leaves a partial record
     // at the end, which is dropped rather than read past the file's end.
-    const int whole = size / kRecordBytes;
-    read.reserve(static_cast<size_t>(whole));
-    for (int i = 0; i < whole; ++i) {
-        if ((i & 4095) == 4095 && StopReading()) return Outcome::Stopped;
-        if (Eof(stream)) return Outcome::Failed;  // the file shrank while it was read
-        lete r;
-        r.day = ReadByte(stream);
-        r.month = ReadByte(stream);
-        r.year = ReadInt(stream);
-        if (StreamError(stream)) return Outcome::Failed;
-        read.push_back(r);
+    int left = size / kRecordBytes;
+    keep.read.reserve(static_cast<size_t>(std::min(left, KeptCompletions)));
+    for (bool first = true; left > 0; first = false) {
+        if (!first && StopReading()) return Outcome::Stopped;
+        const int n = std::min(left, kChunkRecords);
+        const std::string chunk = ReadString(stream, n * kRecordBytes);
+        // Short: a read error, or the file shrank while it was read.
+        if (StreamError(stream) || chunk.size() != static_cast<size_t>(n * kRecordBytes)) return Outcome::Failed;
+        for (int i = 0; i < n; ++i) keep.Take(RecordAt(chunk.data() + i * kRecordBytes));
+        left -= n;
     }
     return Outcome::Read;
+}
+
+// Appends the records a read kept, in their order.
+void AddRecords(Keeper& keep) {
+    if (g_done.listChanges != complete.Changes() || !g_done.dates.empty() || keep.held.empty()) {
+        if (g_done.listChanges == complete.Changes()) g_done.dates.reserve(g_done.dates.size() + keep.read.size());
+        for (const lete& r : keep.read) AddRecord(r);
+        return;
+    }
+    // Into an empty list the dates the read gathered are the calendar's set.
+    g_done.dates.swap(keep.held);
+    for (const lete& r : keep.read) {
+        comp = std::make_shared<lete>(r);
+        ListAddLast(complete, comp);
+    }
+    g_done.listChanges = complete.Changes();
 }
 
 }  // namespace
 
 int ReadCompleteStream(int stream, int size) {
-    std::vector<lete> read;
-    if (ReadRecords(stream, size, read) != Outcome::Read) return -1;
-    for (const lete& r : read) AddRecord(r);
-    return static_cast<int>(read.size());
+    Keeper keep;
+    if (ReadRecords(stream, size, keep) != Outcome::Read) return -1;
+    AddRecords(keep);
+    return static_cast<int>(keep.read.size());
 }
 
 int LoadComplete(const std::string& path) {
@@ -114,8 +178,8 @@ int LoadComplete(const std::string& path) {
         note(FileRead::Unreadable);
         return 0;
     }
-    std::vector<lete> read;
-    const Outcome outcome = ReadRecords(stream, size, read);
+    Keeper keep;
+    const Outcome outcome = ReadRecords(stream, size, keep);
     CloseFile(stream);
     if (outcome != Outcome::Read) {
         Debug("\tCompletion file " + path + (outcome == Outcome::Failed ? " cannot be read" : " was not read to its end") +
@@ -127,10 +191,18 @@ int LoadComplete(const std::string& path) {
         Debug("\tCompletion file " + path + " ends in a partial record of " + Str(size % kRecordBytes) +
               " bytes; it was dropped");
     }
-    for (const lete& r : read) AddRecord(r);
+    AddRecords(keep);
+    if (keep.thinned) {
+        // No game writes such a file: what was left out stays in the copy
+        // of the original that the first save keeps beside it.
+        Debug("\tCompletion file " + path + " holds " + Str(size / kRecordBytes) + " records; past the first " +
+              Str(KeptCompletions) + " only each further date once is kept");
+        note(FileRead::Damaged);
+        return static_cast<int>(keep.read.size());
+    }
     // A partial record is all a later save drops: nothing of worth is lost.
     note(FileRead::Whole);
-    return static_cast<int>(read.size());
+    return static_cast<int>(keep.read.size());
 }
 
 void RecordCompletion() {

@@ -9,12 +9,18 @@
 
 // The file's name.
 extern const char* const CompleteFile;
+// Records a read keeps as they are (far more than games anyone plays);
+// past them a read keeps only each further calendar date (day 1..31,
+// month 1..12) not held yet, and the read counts as damaged.
+extern const int KeptCompletions;
 // The file and how its last read (by that name) ended.
 extern StoredFile CompletionStore;
 
 // Appends every whole 6-byte record of the file to `complete` and returns
 // their number. A missing file leaves the list as it is; a trailing partial
-// record (1..5 bytes) is dropped with a debug line; a file that cannot be
+// record (1..5 bytes) is dropped with a debug line; past KeptCompletions
+// records the read is thinned (a debug line, the original is kept beside
+// the first save as a damaged file); a file that cannot be
 // read (a folder, a read error, a terminate request part-way) adds nothing,
 // logs a line and is not written over while the list is what the read made.
 int LoadComplete(const std::string& path = CompleteFile);

@@ -1,9 +1,13 @@
 // The values of one running game: the box, its limits and the working values
 // the frame steps share. PlayGame makes a fresh one for each game, the level
-// set-up fills it, and every frame step is handed it. Values that live for
-// the whole program (the camera, `bashed`, GotBadge, the lists, the grids)
-// stay in their own modules.
+// set-up fills it, and every frame step is handed it. The game's other values
+// (the camera, GotBadge, the lists, the grids) are globals in their own
+// modules (game/state.h, world/): they exist for the whole program but are
+// set afresh at every game's start; only `bashed` and the exit's animation
+// (exits, exitt) carry over from one game to the next.
 #pragma once
+
+#include <cstdint>
 
 struct Game {
     // The box.
@@ -37,5 +41,7 @@ struct Game {
     int timeleft = 0;            // ms left as of this frame's clock reading, 0 once out of time
 
     int endcode = 0;             // one of GameEnd (game/state.h); the loop runs while EndRunning
-    int frame = 0;               // frames played, 1 for the first frame of the loop
+    // Frames played, 1 for the first frame of the loop; 64 bits, so a game
+    // left running for years never overflows it.
+    int64_t frame = 0;
 };

@@ -1,5 +1,6 @@
 #include "game/state.h"
 
+#include "framework/weekdays.h"
 #include "game/badges.h"
 #include "game/setup/reset.h"
 
@@ -19,7 +20,7 @@ int telex = 0, teley = 0;
 int bashed = 0;
 int exits = 0, exitt = 0;
 
-int DarknessOfDay(int playDay) { return playDay == 6 ? 2 : 0; }
+int DarknessOfDay(int playDay) { return playDay == Weekday::Sunday ? 2 : 0; }
 
 void GameEntry() {
     for (int i = 0; i <= 64; ++i) {

@@ -1,5 +1,8 @@
-// The state of one game and the per-game program-wide state, and the entry
-// of a game.
+// The globals of the running game, and the entry of a game. They exist for
+// the whole program, beside the Game that PlayGame makes for each game, but
+// the entry and the level set-up set them afresh at every game's start;
+// only `bashed` and the exit's animation (exits, exitt) carry over from one
+// game to the next.
 #pragma once
 
 #include "framework/appstate.h"  // GameMode, PlayDay, InGame, GameStart
@@ -13,9 +16,9 @@
 // weekday PlayDay and date code GameMode live in framework/appstate.h).
 extern int MyD, MyM, MyY;   // day 1..31, month 1..12, year
 
-// Per-game program-wide state.
+// Set afresh for every game (but bashed, exits, exitt).
 extern int GotBadge[65];     // by badge slot: 1 once picked up this game
-extern int FlipBadge[65];    // [9], [12]: 1 when the slot holds its alternate
+extern int FlipBadge[65];    // Combo, Protection: 1 when the slot holds its alternate
 extern int IsDark;           // 2 in a Sunday game, else 0
 // Region labels the level set-up has taken: [1] start, [2] Claw, [3] Water,
 // [4] exit, [5..18] the other badges in the order placed ("grip" on them).

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/writes.h"
 
 std::string AppFolderOf(const std::string& exePath) {
     std::string path = exePath;
@@ -27,3 +28,7 @@ int EnterAppFolder() {
 }
 
 int HasDataFolder() { return FileType("Files") == 2 ? 1 : 0; }
+
+const char* const DataFolderLock = "Files/.lock";
+
+int LockDataFolder() { return HoldLock(DataFolderLock) == 0 ? 0 : 1; }

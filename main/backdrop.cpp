@@ -4,6 +4,7 @@
 #include "framework/assets.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "main/credits.h"
 #include "main/scorepanel.h"
 #include "platform/platform.h"
@@ -15,7 +16,7 @@ void DrawTitleBackdrop() {
     SetRot(-45);
     // The stripes are opaque: drawn without blending, the same pixels cost
     // the software rasteriser less.
-    Blend(0);
+    Blend(BlendSolid);
     const int bound = JScrh;
     for (int stripe = 0; stripe <= bound; stripe += 10) {
         blue += 0.5f;
@@ -43,9 +44,9 @@ void DrawCreditsPanel(int slide) {
     DrawRect(static_cast<float>(10 - offset), static_cast<float>(JScrh - 430),
              static_cast<float>(width), 422);
     SetCol(255, 255, 255, 1);
-    // The frame routine leaves Font[3] selected; selecting it here keeps the
+    // The frame routine leaves Font[FontMain16] selected; selecting it here keeps the
     // panel right even after a loop that ended on another font.
-    SetImageFont(Font[3]);
+    SetImageFont(Font[FontMain16]);
     int bound = credits;
     if (bound > 99) bound = 99;  // Credit has slots 0..99
     for (int n = 1; n <= bound; ++n) {

@@ -5,6 +5,7 @@
 #include "framework/dates.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "game/badges.h"
 #include "game/complete.h"
 #include "game/state.h"
@@ -33,7 +34,7 @@ CellFill CalendarCellFill(bool selected, bool future, bool completed) {
 int IsCompleted(int d, int m, int y) { return DateCompleted(d, m, y) ? 1 : 0; }
 
 void DrawMonthHeader(const TitleState& s) {
-    SetImageFont(BaseFont[8]);
+    SetImageFont(BaseFont[FontMain32]);
     SetSize(1);
     SetCol(255, 255, 255, 1);
     const int top = CalendarTop(JScrh, SlideOffset(s));
@@ -44,7 +45,7 @@ void DrawMonthHeader(const TitleState& s) {
 }
 
 void DrawCalendar(TitleState& s) {
-    SetImageFont(Font[3]);
+    SetImageFont(Font[FontMain16]);
     SetSize(1);
     const int top = CalendarTop(JScrh, SlideOffset(s));
     const int left = CalendarLeft(JScrw);

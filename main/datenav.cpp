@@ -8,6 +8,7 @@
 #include "framework/draw.h"
 #include "framework/frame.h"
 #include "framework/sfx.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 #include "main/chosendate.h"
 #include "main/title.h"
@@ -33,7 +34,7 @@ void NavigateDate(TitleState& s) {
             if (s.navLatch == 0 && PlayKey(kDirControl[k], player)) {
                 s.navLatch = 1;
                 MyD += kDirStep[k];
-                PlaySFX(2, 1, 1, 0);
+                PlaySFX(SfxGem, 1, 1, 0);
             }
         }
     }

@@ -5,6 +5,7 @@
 #include "framework/controls.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
 #include "framework/keynames.h"
 #include "framework/settings.h"
@@ -49,7 +50,7 @@ void PlayDrawnDate(const TitleState& s) {
 void StartStep(TitleState& s) {
     if (s.future) return;
     SetCol(255, 255, 255, 1);
-    SetImageFont(Font[7]);
+    SetImageFont(Font[FontSecond32]);
     Text(JScrw / 2, JScrh / 2 + SlideOffset(s), StartPromptText(), 1, 1);
     if (s.startDown == 1 && s.startLatch == 0 && optin < -250) {
         InGame = 1;

@@ -11,5 +11,7 @@ extern void (*PlayGameFn)();
 std::string StartPromptText();
 // 1 when Button 1..4 of any player 1..4 is down.
 int StartButtonDown();
-// Step 6 of a title frame.
+// The start step of a title frame: the start prompt (unless the calendar
+// shows a future day) and, on a start button pressed afresh with the
+// options panel closed, one game of the drawn date.
 void StartStep(TitleState& s);

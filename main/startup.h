@@ -2,7 +2,8 @@
 // the title screen loop.
 #pragma once
 
-// Steps 1..7: platform, today's date, game name, credits, card texts.
+// The first phase: the first tables, today's date, the game name and the
+// window title, the credits and the day rules' card texts.
 void FirstPhase();
 // The tables, joysticks and defaults, before the data folder is entered.
 void StartupTables();

@@ -5,6 +5,7 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/exitseq.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
 #include "framework/keycodes.h"
 #include "game/state.h"
@@ -17,9 +18,9 @@
 namespace {
 void DrawGameName(const TitleState& s) {
     SetCol(255, 255, 255, 1);
-    SetImageFont(BaseFont[5]);
+    SetImageFont(BaseFont[FontSecond96]);
     Text(JScrw / 2, JScrh / 2 - 200 - SlideOffset(s), GameName1, 1, 1);
-    SetImageFont(BaseFont[6]);
+    SetImageFont(BaseFont[FontSecond72]);
     Text(JScrw / 2, JScrh / 2 - 140 + SlideOffset(s), GameName2, 1, 1);
 }
 

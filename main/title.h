@@ -17,7 +17,9 @@ struct TitleState {
 // Slide-in offset: 800 - 25 * counter.
 inline int SlideOffset(const TitleState& s) { return 800 - 25 * s.slide; }
 
-// One title frame, steps 1..13 (the frame routine included).
+// One title frame: backdrop, slide-in, credits, settings hint, scores panel,
+// start step, month header, calendar, date code, date steps, game name, the
+// frame routine and the Esc test, in that order.
 void TitleFrame(TitleState& s);
 // GameMode = 1, counter 0, frames until Esc; then the exit sequence.
 [[noreturn]] void RunTitleScreen();

@@ -1,6 +1,9 @@
 // The music generator's state: instrument slots, line sets read from a song
 // file, the song position, the current section and pattern, and the player's
 // due time. Everything is program-wide and lives for the whole run.
+// OSVM is the music generator's own name: its tables carry it as a prefix,
+// and OSVM_Play (music/player.h), the tick the frame routine calls, is its
+// entry.
 #pragma once
 
 #include <string>

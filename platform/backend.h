@@ -105,6 +105,9 @@ void input_sdl_event(const void* event);
 
 // Joysticks, answered by the backend. Ports from 0; a port without a
 // joystick gives 0 / "". Axes 0..5 are X, Y, Z, R, U, V.
+// backend_joy_update brings the joysticks' state up to date and takes in no
+// other system event (the joystick queries call it first).
+void        backend_joy_update();
 int         backend_joy_count();
 std::string backend_joy_name(int port);
 int         backend_joy_caps(int port);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/backend.h"
+#include "platform/platform.h"
 
 namespace plat {
 
@@ -10,7 +11,7 @@ struct DrawState {
     int r = 255, g = 255, b = 255;
     float alpha = 1;
     uint8_t a8 = 255;          // alpha as a vertex byte
-    int blend = 1;             // MASKBLEND
+    int blend = MASKBLEND;
     float sx = 1, sy = 1;
     float rot = 0;
     float cosr = 1, sinr = 0;  // of rot

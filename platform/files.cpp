@@ -1,5 +1,6 @@
 // Byte and text-line streams and file-system helpers. A stream that failed
 // to open is handle 0; every operation on it is a harmless no-op.
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -13,6 +14,7 @@
 #include <unistd.h>
 
 #include "platform/platform.h"
+#include "platform/writes.h"
 #ifdef PLATFORM_HEADLESS
 #include "platform/headless.h"
 #endif
@@ -125,8 +127,7 @@ int ReadBytes(const std::string& bytes) {
 }
 
 int WriteFile(const std::string& path) {
-    if (FileType(path) == 2) return 0;
-    FILE* f = std::fopen(path.c_str(), "wb");
+    FILE* f = OpenStreamForWriting(path);
     return f ? add(f, true) : 0;
 }
 
@@ -225,6 +226,25 @@ int WriteInt(int stream, int value) {
     return put(get(stream), b, 4) ? 1 : 0;
 }
 
+std::string ReadString(int stream, int count) {
+    std::string bytes;
+    Stream* s = get(stream);
+    if (!s || s->writing || count <= 0) return bytes;
+    size_t want = static_cast<size_t>(count);
+    if (s->failAt >= 0) {
+        const long at = std::ftell(s->f);
+        if (at >= s->failAt) {
+            s->error = true;
+            return bytes;
+        }
+        want = std::min(want, static_cast<size_t>(s->failAt - at));
+    }
+    bytes.resize(want);
+    bytes.resize(std::fread(bytes.data(), 1, want, s->f));
+    if (std::ferror(s->f) || (s->failAt >= 0 && bytes.size() < static_cast<size_t>(count))) s->error = true;
+    return bytes;
+}
+
 int WriteString(int stream, const std::string& bytes) {
     return put(get(stream), bytes.data(), bytes.size()) ? 1 : 0;
 }
@@ -274,66 +294,20 @@ std::string CurrentDir() {
     }
 }
 
-std::string TempFileName(const std::string& path) { return path + ".tmp"; }
-
-namespace {
-
-// The folder of `path`, for syncing its entries.
-std::string FolderOf(const std::string& path) {
-    const size_t slash = path.find_last_of('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// Makes a rename or link in the folder of `path` survive a power cut.
-bool SyncFolder(const std::string& path) {
-    const int fd = ::open(FolderOf(path).c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool ok = ::fsync(fd) == 0 || errno == EINVAL;  // some file systems cannot sync folders
-    ::close(fd);
-    return ok;
-}
-
-// Writes all of `bytes` to a new file `tmp` and syncs it.
-bool WriteSynced(const std::string& tmp, const char* data, size_t size) {
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (fd < 0) return false;
-    bool ok = true;
-    while (ok && size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) ok = false;
-        else {
-            data += n;
-            size -= static_cast<size_t>(n);
-        }
-    }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    if (::close(fd) != 0) ok = false;
-    return ok;
-}
-
-}  // namespace
-
 int WriteFileAtomic(const std::string& path, const std::string& bytes) {
     if (path.empty() || FileType(path) == 2) return 0;
-    const std::string tmp = TempFileName(path);
-    if (WriteSynced(tmp, bytes.data(), bytes.size()) && std::rename(tmp.c_str(), path.c_str()) == 0) {
-        SyncFolder(path);
-        return 1;
-    }
-    ::unlink(tmp.c_str());
-    return 0;
+    return ReplaceFile(path, [&](int fd) { return WriteAll(fd, bytes.data(), bytes.size()); });
 }
 
 int RemoveStaleTemps(const std::string& path) {
     if (path.empty()) return 0;
     int removed = 0;
+    // A link at a temporary's name is removed too, never followed.
     const std::string tmp = TempFileName(path);
-    if (FileType(tmp) == 1 && ::unlink(tmp.c_str()) == 0) ++removed;
+    if (IsFileOrLink(tmp) && ::unlink(tmp.c_str()) == 0) ++removed;
     // Earlier versions named the temporary by the process number.
-    const std::string folder = FolderOf(path);
     const size_t slash = path.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
     const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".tmp";
     DIR* dir = ::opendir(folder.c_str());
     if (!dir) return removed;
@@ -342,7 +316,7 @@ int RemoveStaleTemps(const std::string& path) {
         if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
         if (name.find_first_not_of("0123456789", prefix.size()) != std::string::npos) continue;
         const std::string full = slash == std::string::npos ? name : folder + "/" + name;
-        if (FileType(full) == 1 && ::unlink(full.c_str()) == 0) ++removed;
+        if (IsFileOrLink(full) && ::unlink(full.c_str()) == 0) ++removed;
     }
     ::closedir(dir);
     return removed;
@@ -353,7 +327,7 @@ int KeepCopy(const std::string& path, const std::string& copy) {
     // A second name for the same bytes costs nothing; a later atomic write
     // replaces only the first name.
     if (::link(path.c_str(), copy.c_str()) == 0) {
-        SyncFolder(copy);
+        SyncFolderOf(copy);
         return 1;
     }
     // Where links are not possible the bytes are copied, through a

@@ -192,25 +192,29 @@ void MoveVirtualMouse(float x, float y) {
 }
 
 // ---- joysticks ---------------------------------------------------------------
+// A joystick query reads the joystick's current state, brought up to date
+// on its own: it takes in no system events (no key, mouse or window event
+// is handled under it). JoyHit counts the presses the event pump saw, so it
+// takes in the pending events like the keyboard's queries.
 
 int JoyCount() {
-    PollSystem();
+    plat::backend_joy_update();
     return plat::backend_joy_count();
 }
 
 std::string JoyName(int port) {
-    PollSystem();
+    plat::backend_joy_update();
     return plat::backend_joy_name(port);
 }
 
 int JoyButtonCaps(int port) {
-    PollSystem();
+    plat::backend_joy_update();
     return plat::backend_joy_caps(port);
 }
 
 namespace {
 float joyAxis(int port, int axis) {
-    PollSystem();
+    plat::backend_joy_update();
     return plat::backend_joy_axis(port, axis);
 }
 }  // namespace
@@ -223,12 +227,12 @@ float JoyU(int port) { return joyAxis(port, 4); }
 float JoyV(int port) { return joyAxis(port, 5); }
 
 float JoyHat(int port) {
-    PollSystem();
+    plat::backend_joy_update();
     return plat::backend_joy_hat(port);
 }
 
 int JoyDown(int button, int port) {
-    PollSystem();
+    plat::backend_joy_update();
     return plat::backend_joy_down(button, port);
 }
 

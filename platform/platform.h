@@ -15,6 +15,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/writes.h"
+
 // ---------------------------------------------------------------------------
 // Display and window
 // ---------------------------------------------------------------------------
@@ -196,7 +198,7 @@ void SetChannelRate(int channel, float rate);   // multiplies the sound's own ra
 // byte or the end; CR is dropped; WriteLine ends lines with CR LF)
 // ---------------------------------------------------------------------------
 int  ReadFile(const std::string& path);   // 0 when it cannot be opened
-int  WriteFile(const std::string& path);  // creates or empties; 0 on failure
+int  WriteFile(const std::string& path);  // creates or empties (OpenForWriting); 0 on failure
 void CloseFile(int stream);
 int  CloseFileChecked(int stream);        // 1 when everything was written
 int  FlushFile(int stream);               // hands buffered writes to the system; 1 on success
@@ -209,6 +211,9 @@ int  WriteByte(int stream, int value);
 int  ReadInt(int stream);                 // 32-bit little-endian
 int  WriteInt(int stream, int value);
 int  WriteString(int stream, const std::string& bytes);
+// Up to `count` bytes, fewer at the end of the stream or after a failed
+// read (which marks the stream).
+std::string ReadString(int stream, int count);
 int  FileType(const std::string& path);   // 0 none, 1 file, 2 folder
 int  FileSize(const std::string& path);   // -1 when none
 int  DeleteFile(const std::string& path);
@@ -220,8 +225,6 @@ std::string CurrentDir();
 // it, renames it over `path` and syncs the folder; the old file stays when
 // anything fails. 1 on success.
 int  WriteFileAtomic(const std::string& path, const std::string& bytes);
-// The one temporary name WriteFileAtomic uses for `path`.
-std::string TempFileName(const std::string& path);
 // Removes what a killed save left beside `path`: its temporary file (and
 // the numbered ones of earlier versions). Returns how many were removed.
 int  RemoveStaleTemps(const std::string& path);

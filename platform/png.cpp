@@ -6,6 +6,7 @@
 #include <png.h>
 
 #include "platform/image_store.h"
+#include "platform/writes.h"
 
 namespace plat {
 namespace {
@@ -82,6 +83,40 @@ bool png_load(const std::string& path, int& w, int& h, std::vector<uint8_t>& rgb
     return true;
 }
 
+namespace {
+
+void png_fd_write(png_structp png, png_bytep data, png_size_t size) {
+    const int fd = *static_cast<int*>(png_get_io_ptr(png));
+    if (!WriteAll(fd, reinterpret_cast<const char*>(data), size)) png_error(png, "write failed");
+}
+
+void png_fd_flush(png_structp) {}
+
+// Encodes the rows as an 8-bit RGB PNG onto `fd`; false when anything failed.
+bool png_write_fd(int fd, int w, int h, std::vector<png_bytep>& rows, int compression) {
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_quiet_error, png_quiet_warning);
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!png || !info) {
+        png_destroy_write_struct(&png, nullptr);
+        return false;
+    }
+    if (setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, &info);
+        return false;
+    }
+    png_set_write_fn(png, &fd, png_fd_write, png_fd_flush);
+    png_set_compression_level(png, compression);
+    png_set_IHDR(png, info, (png_uint_32)w, (png_uint_32)h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    png_write_image(png, rows.data());
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return true;
+}
+
+}  // namespace
+
 bool png_save(const std::string& path, int w, int h, const uint8_t* rgba, int compression) {
     if (w <= 0 || h <= 0 || !rgba || path.empty()) return false;
     if (compression < 0) compression = 0;
@@ -95,34 +130,9 @@ bool png_save(const std::string& path, int w, int h, const uint8_t* rgba, int co
     std::vector<png_bytep> rows((size_t)h);
     for (int y = 0; y < h; ++y) rows[(size_t)y] = rgb.data() + (size_t)y * w * 3;
 
-    FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, png_quiet_error, png_quiet_warning);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_write_struct(&png, nullptr);
-        std::fclose(f);
-        std::remove(path.c_str());
-        return false;
-    }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        std::remove(path.c_str());
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_compression_level(png, compression);
-    png_set_IHDR(png, info, (png_uint_32)w, (png_uint_32)h, 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    png_write_image(png, rows.data());
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    bool ok = std::fflush(f) == 0;
-    if (std::fclose(f) != 0) ok = false;
-    if (!ok) std::remove(path.c_str());
-    return ok;
+    // Through a temporary beside the target, renamed over it only when the
+    // whole picture was written: a failed write leaves the target as it was.
+    return ReplaceFile(path, [&](int fd) { return png_write_fd(fd, w, h, rows, compression); }, false) != 0;
 }
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include "framework/dates.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
 #include "platform/platform.h"
 #include "scores/flags.h"
@@ -15,7 +16,7 @@ void DrawThanksBox(int slide) {
     SetCol(0, 0, 80, 0.6f);
     if (MMillisecs() % 10000 > 5000) SetCol(0, 0, 110, 0.7f);
     DrawRect(float(JScrw - 12 - slide), 0, 330, 200);
-    SetImageFont(BaseFont[1]);
+    SetImageFont(BaseFont[FontMain24]);
     const int x = JScrw - 10 - (slide + 2) / 2;
     struct Line {
         int y, r, g, b;
@@ -40,18 +41,18 @@ void DrawDetails(int slide, const Scores& r) {
     const int x = JScrw - 6 - slide;
     SetCol(255, 255, 255, 0.6f);
     DrawRect(float(JScrw - 12 - slide), float(B - 566), 330, 140);
-    SetImageFont(Font[1]);
+    SetImageFont(Font[FontMain24]);
     SetCol(80, 80, 0, 1);
     // The name stays inside the box, which reaches 324 units right of x.
     Text(x, B - 562, FitText(r.Name, 324 - 4), 0, 0);
     SetCol(0, 0, 80, 1);
     Text(JScrw + 314 - slide, B - 541, Str(r.Score), 2, 0);
     if (r.Best[30] == 1) {
-        SetImageFont(Font[4]);
+        SetImageFont(Font[FontMain20]);
         SetCol(0, 80, 0, 1);
         Text(x, B - 516, "Complete!", 0, 1);
     }
-    SetImageFont(Font[3]);
+    SetImageFont(Font[FontMain16]);
     SetCol(0, 0, 0, 1);
     Text(x, B - 430, StampDate(r.Timestamp) + ", " + StampTime(r.Timestamp), 0, 2);
     SetSize(0.28f, 0.28f);

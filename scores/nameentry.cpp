@@ -4,6 +4,7 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/exitseq.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
 #include "framework/keycodes.h"
 #include "platform/platform.h"
@@ -38,9 +39,9 @@ void DrawStripes() {
 
 void DrawName() {
     SetCol(0, 255, 0);
-    SetImageFont(Font[6]);
+    SetImageFont(Font[FontSecond72]);
     Text(JScrw / 2, JScrh / 2 - 100, "Enter Your Name", 1, 1);
-    SetImageFont(Font[5]);
+    SetImageFont(Font[FontSecond96]);
     const std::string cursor = MMillisecs() % 600 < 300 ? "_" : " ";
     const int w = TextWidth(MyName);
     Text(JScrw / 2 - w / 2, JScrh / 2, MyName + cursor, 0, 1);

@@ -2,6 +2,7 @@
 
 #include "framework/assets.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "platform/platform.h"
 #include "scores/result.h"
 
@@ -24,7 +25,7 @@ int Gimme(int points, int x, int y, int r, int g, int b) {
 }
 
 int DrawScores() {
-    SetImageFont(Font[3]);
+    SetImageFont(Font[FontMain16]);
     ResetDraw();
     scoreget.ForEach([](const std::shared_ptr<ore>& p) {
         sc = p;

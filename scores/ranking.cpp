@@ -8,6 +8,7 @@
 #include "framework/assets.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/textutil.h"
 #include "platform/platform.h"
 #include "scores/panel.h"
@@ -101,7 +102,7 @@ int RankRowTop(int baseline, int r) { return baseline - 426 + 17 * (r - 1); }
 
 int DrawRanking(int slide) {
     const int B = JScrh - 10;
-    SetImageFont(Font[3]);
+    SetImageFont(Font[FontMain16]);
     int filled = 0;
     for (int r = 1; r <= 16; ++r) {
         const std::shared_ptr<Scores> rec = HighTable[r];

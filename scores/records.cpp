@@ -15,6 +15,10 @@ TList<Scores> Highscores;
 std::shared_ptr<Scores> High;
 StoredFile ScoresStore{"scores.dat"};
 
+// Compares the full 64-bit timestamps, not their difference cut to 32 bits:
+// a deliberate mend, since a wrapping difference orders three records far
+// apart in time in a circle, which no sort can follow; for stamps within
+// 2^31 of each other (every real table) both give the same order.
 int Scores::Compare(const Scores* other) const {
     if (!other) return 1;
     if (other->Timestamp > Timestamp) return 1;

@@ -1,5 +1,6 @@
 #include "world/carve.h"
 
+#include "framework/weekdays.h"
 #include "platform/platform.h"
 #include "world/cave.h"
 
@@ -78,11 +79,11 @@ void CarveLattice() {
 }
 
 void ErodeForDay(int playDay) {
-    if (playDay == 3) {
+    if (playDay == Weekday::Thursday) {
         Erode(7);
         return;
     }
     Erode(2);
     Erode(5);
-    if (playDay == 2) Erode(4);
+    if (playDay == Weekday::Wednesday) Erode(4);
 }

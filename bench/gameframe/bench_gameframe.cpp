@@ -12,8 +12,9 @@
 //                   [--play YYYY-MM-DD SCRIPT]...
 // --play replaces the week by the given dates, each with its own control
 // script (a game the bot played, recorded with playtool --record). --shot
-// presses F11 in the given frames: the game saves its screenshot into the
-// data folder, as a player's F11 does.
+// presses F11 in the given frames: the game saves its screenshot as a
+// player's F11 does, into the benchmark's scratch copy of the data folder
+// (tools/playtool/scratchdata.h), which goes when it ends.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -25,6 +26,7 @@
 #include "framework/appstate.h"
 #include "framework/assets.h"
 #include "framework/controls.h"
+#include "framework/dates.h"
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/frame.h"
@@ -32,12 +34,13 @@
 #include "game/play.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
-#include "main/appfolder.h"
 #include "main/tables.h"
 #include <SDL.h>
 
 #include "platform/platform.h"
 #include "platform/sdl/sdl_display.h"
+#include "tools/playtool/args.h"
+#include "tools/playtool/scratchdata.h"
 #include "tools/playtool/script.h"
 #include "world/images.h"
 #include "world/records.h"
@@ -142,32 +145,37 @@ int main(int argc, char** argv) {
     std::vector<Played> played;
     std::vector<int> shots;
     std::string error;
+    auto usage = [](const std::string& why) {
+        if (!why.empty()) std::fprintf(stderr, "bench: %s\n", why.c_str());
+        std::fprintf(stderr,
+                     "usage: bench_gameframe [--frames N] [--only WxH] [--play YYYY-MM-DD SCRIPT]... [--shot F]...\n");
+        return 2;
+    };
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--frames") && i + 1 < argc) {
-            frames = std::max(10, std::atoi(argv[++i]));
-        } else if (!std::strcmp(argv[i], "--only") && i + 1 < argc) {
-            only = argv[++i];
-        } else if (!std::strcmp(argv[i], "--shot") && i + 1 < argc) {
-            shots.push_back(std::atoi(argv[++i]));
-        } else if (!std::strcmp(argv[i], "--play") && i + 2 < argc) {
-            Played p{{"Play", 0, 0, 0}, {}};
-            if (std::sscanf(argv[++i], "%d-%d-%d", &p.day.y, &p.day.m, &p.day.d) != 3) return 2;
-            std::string text;
-            if (FILE* f = std::fopen(argv[++i], "rb")) {
-                char buf[4096];
-                size_t n;
-                while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-                std::fclose(f);
-            }
-            if (!ParseScript(text, p.script, error)) {
-                std::fprintf(stderr, "bench: %s: %s\n", argv[i], error.c_str());
-                return 1;
-            }
-            played.push_back(p);
+        const std::string o = argv[i];
+        const int values = o == "--play" ? 2 : 1;
+        if (o != "--frames" && o != "--only" && o != "--shot" && o != "--play") return usage("unknown option " + o);
+        if (i + values >= argc) return usage(o + " needs " + (values == 2 ? "a date and a script" : "a value"));
+        const std::string v = argv[++i];
+        if (o == "--frames") {
+            if (!ParseWhole(v, 10, 100000000, frames)) return usage("--frames needs a whole number from 10");
+        } else if (o == "--only") {
+            int w = 0, h = 0;
+            if (!ParseSize(v, 1, 1, w, h) ||
+                std::none_of(std::begin(kScreens), std::end(kScreens),
+                             [&](const Screen& s) { return s.w == w && s.h == h; }))
+                return usage("--only takes 1600x900 or 1280x960, not \"" + v + "\"");
+            only = v;
+        } else if (o == "--shot") {
+            int f = 0;
+            if (!ParseWhole(v, 1, 100000000, f)) return usage("--shot needs a frame number from 1");
+            shots.push_back(f);
         } else {
-            std::fprintf(stderr,
-                         "usage: bench_gameframe [--frames N] [--only WxH] [--play YYYY-MM-DD SCRIPT]... [--shot F]...\n");
-            return 2;
+            Played p{{"Play", 0, 0, 0}, {}};
+            if (!ParseDateText(v, p.day.y, p.day.m, p.day.d) || p.day.d > MonthDays(p.day.m, p.day.y))
+                return usage("not a date: " + v);
+            if (!ReadScript(argv[++i], p.script, error)) return usage(std::string(argv[i]) + ": " + error);
+            played.push_back(p);
         }
     }
     std::vector<ScriptLine> walk;
@@ -177,7 +185,7 @@ int main(int argc, char** argv) {
     }
     if (played.empty())
         for (const Day& day : kDays) played.push_back({day, walk});
-    if (!EnterAppFolder() || !ChangeDir("Files/") || !ChangeDir(WeekFolder())) {
+    if (!EnterScratchDataFolder("bench") || !ChangeDir(WeekFolder())) {
         std::fprintf(stderr, "bench: no data folder Files/%s beside the benchmark\n", WeekFolder().c_str());
         return 1;
     }

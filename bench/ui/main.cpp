@@ -41,6 +41,8 @@
 #include "platform/platform.h"
 #include "platform/sdl/sdl_display.h"
 #include "scores/records.h"
+#include "tools/playtool/args.h"
+#include "tools/playtool/scratchdata.h"
 
 namespace {
 
@@ -116,17 +118,23 @@ void Measure(const char* name, double seconds, void (*frame)(void*), void* arg) 
 int main(int argc, char** argv) {
     double seconds = 5;
     int w = 800, h = 600;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        if (!std::strcmp(argv[i], "--seconds")) seconds = std::atof(argv[i + 1]);
-        if (!std::strcmp(argv[i], "--size")) std::sscanf(argv[i + 1], "%dx%d", &w, &h);
-    }
-    if (FileType("Files/Common") != 2) {
-        std::fprintf(stderr, "bench_ui: run it from the build folder (Files/ is missing)\n");
-        return 1;
+    for (int i = 1; i < argc; i += 2) {
+        const std::string o = argv[i];
+        int s = 0;
+        const bool ok = i + 1 < argc && (o == "--seconds"          ? ParseWhole(argv[i + 1], 1, 86400, s)
+                                         : o == "--size" ? ParseSize(argv[i + 1], 320, 200, w, h)
+                                                         : false);
+        if (!ok) {
+            std::fprintf(stderr, "usage: bench_ui [--seconds S] [--size WxH]\n");
+            return 2;
+        }
+        if (o == "--seconds") seconds = s;
     }
     FirstPhase();
     StartupTables();
-    ChangeDir("Files/");
+    // A scratch copy of the data folder: the display marker and anything
+    // else saved stays off the player's files.
+    if (!EnterScratchDataFolder("bench_ui")) return 1;
     SetDefaults();
     Options[1] = 0;
     Options[5] = w;

@@ -6,6 +6,7 @@
 #include "framework/draw.h"
 #include "framework/sfx.h"
 #include "game/frame/particles.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 #include "scores/popups.h"
 
@@ -35,7 +36,7 @@ void AttractedGemStep(Game& g) {
         Gimme(GemPoints, static_cast<int>(su->x), static_cast<int>(su->y), 255, 255, 0);
         g.health += GemHealth;
         g.power += GemPower;
-        PlaySFX(2, 1.0f, 1.0f, 0.0f);
+        PlaySFX(SfxGem, 1.0f, 1.0f, 0.0f);
         ListRemove(sucks, su.get());
         su.reset();
         BoxBurst(g, GemSparkSpeed);

@@ -1,6 +1,7 @@
 #include "game/frame/box.h"
 
 #include "framework/draw.h"
+#include "game/badgeslots.h"
 #include "game/frame/exit.h"
 #include "game/frame/screenpos.h"
 #include "game/state.h"
@@ -11,7 +12,10 @@ namespace {
 constexpr int kExitFrames = 15;  // showing frames between two draws of the exit's picture
 }  // namespace
 
-bool ExitOpen() { return GotBadge[1] != 0 && GotBadge[4] != 0 && GotBadge[13] != 0 && GotBadge[16] != 0; }
+bool ExitOpen() {
+    return GotBadge[BadgeCornerTopLeft] != 0 && GotBadge[BadgeCornerTopRight] != 0 &&
+           GotBadge[BadgeCornerBottomLeft] != 0 && GotBadge[BadgeCornerBottomRight] != 0;
+}
 
 void DrawBoxAndExit(Game& g) {
     ResetDraw();

@@ -8,7 +8,7 @@
 // hidden by a spent draw budget.
 void DrawBoxAndExit(Game& g);
 
-// 1 while the four Cornerstone badges (slots 1, 4, 13, 16) are all held:
+// 1 while the four Cornerstone badges (CornerstoneSlots) are all held:
 // the exit shows and can be reached.
 bool ExitOpen();
 

@@ -7,9 +7,11 @@
 #include "framework/controls.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/settings.h"
 #include "framework/sfx.h"
 #include "game/badges.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "world/records.h"
@@ -20,15 +22,12 @@ namespace {
 // closing fall of the lines near three, the end past three.
 constexpr float kTitleTime = 180.0f;
 
-// Card sound: the card's own effect b + 11 must be loaded; the alternates of
-// badge slots 12 and 9 then sound 28 and 27 instead.
+// Card sound: the sound of the card's own text slot b + 1 must be loaded;
+// a flipped slot's alternate then sounds its own text slot's instead.
 void CardSound(const lash& card) {
-    const int own = static_cast<int>(card.b + 11.0f);
+    const int own = SfxCardBase + static_cast<int>(card.b + 1.0f);
     if (own < 1 || own > 200 || sfx[own] == 0) return;
-    int effect = own;
-    if (card.b == 11.0f && FlipBadge[12] == 1) effect = 28;
-    if (card.b == 8.0f && FlipBadge[9] == 1) effect = 27;
-    PlaySFX(effect, 1, 1, 0);
+    PlaySFX(SfxCardBase + CardTextSlot(static_cast<int>(card.b), FlipBadge), 1, 1, 0);
 }
 
 // The badge icon zooming and fading over its tile (badge cards only; the
@@ -37,7 +36,7 @@ void DrawIconAndTitle(const lash& card, const std::string& title) {
     const float t = card.t;
     SetRot(0);
     SetCol(255, 255, 255, 1 - t / kTitleTime);
-    Blend(3);
+    Blend(BlendLight);
     SetSize(1 + t / kTitleTime);
     if (card.b < 16.0f) {
         // The corner in double precision, truncated: a float sum rounds to
@@ -49,10 +48,10 @@ void DrawIconAndTitle(const lash& card, const std::string& title) {
         drawimg(BadgeIcons, x, y, static_cast<int>(card.b), 1);
         drawimg(BadgeIcons, x, y, static_cast<int>(card.b), 1);
     }
-    Blend(1);
+    Blend(BlendAlpha);
     SetCol(255, 255, 255, 1);
     SetSize(1);
-    SetImageFont(Font[10]);
+    SetImageFont(Font[FontThird112]);
     int y = JScrh / 2 - 150;
     if (t < 30) y = static_cast<int>(y - (30.0 - t) * 32);
     if (t > kTitleTime - 30) y = static_cast<int>(y + (t - (kTitleTime - 30.0)) * 32);
@@ -67,7 +66,7 @@ void DrawLines(const lash& card, const std::string& usage) {
     const double t = card.t;
     const double end = 3 * kTitleTime;
     const int keys[4] = {KeyV[CtlButton1], KeyV[CtlButton2], KeyV[CtlButton3], KeyV[CtlButton4]};
-    SetImageFont(Font[12]);
+    SetImageFont(Font[FontThird32]);
     for (int m = 1; m <= 6; ++m) {
         int x = JScrw / 2;
         int y = JScrh - 260 + 40 * m;

@@ -2,6 +2,7 @@
 
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "game/badgeslots.h"
 #include "game/state.h"
 #include "world/images.h"
 
@@ -18,5 +19,5 @@ void DrawDarkness(Game& g) {
     ResetDraw();
     SetSize(kDarkScale);
     if (IsDark != 2) return;
-    drawimg(GotBadge[14] == 0 ? dark : notasdark, DarknessLeft(), DarknessTop(), 0, 1);
+    drawimg(GotBadge[BadgeVisibility] == 0 ? dark : notasdark, DarknessLeft(), DarknessTop(), 0, 1);
 }

@@ -3,9 +3,12 @@
 #include "framework/assets.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
+#include "framework/hooks.h"
 #include "framework/pause.h"
 #include "framework/sfx.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/platform.h"
 
@@ -46,11 +49,32 @@ int LastFrameImage() { return lastFrame; }
 void EndOnNoHealth(Game& g) {
     if (g.health > 0) return;
     g.endcode = EndOver;
-    PlaySFX(34, 1, 1, 0);
+    PlaySFX(SfxHealthGone, 1, 1, 0);
 }
 
+namespace {
+
+bool keptThisFrame = false;
+
+// The frame routine opens the pause menu: an Esc that came in after
+// EndFrame's own test still keeps the frame, before the menu draws over it.
+int KeepFrameBeforePause() {
+    if (!keptThisFrame) KeepLastFrame();
+    keptThisFrame = true;
+    return 0;
+}
+
+}  // namespace
+
 void EndFrame(Game& g) {
-    if (g.endcode != EndRunning || KeyDown(kEsc)) KeepLastFrame();
+    keptThisFrame = g.endcode != EndRunning || KeyDown(kEsc);
+    if (keptThisFrame) KeepLastFrame();
+    // Put back even when the frame routine ends the program by an exception.
+    struct HookDuringFrame {
+        HookFn before = hook::PauseOpens;
+        HookDuringFrame() { hook::PauseOpens = KeepFrameBeforePause; }
+        ~HookDuringFrame() { hook::PauseOpens = before; }
+    } during;
     if (fps(UseFPS, 0, 0) == PauseQuit) g.endcode = EndQuit;
 }
 
@@ -64,7 +88,7 @@ void DrawGameOverBanner() {
             for (int dy = -l.reach; dy <= l.reach; ++dy) {
                 ResetDraw();
                 SetCol(float(l.r), float(l.g), float(l.b), 1);
-                SetImageFont(Font[5]);
+                SetImageFont(Font[FontSecond96]);
                 Text(JScrw / 2 + dx, JScrh / 2 + dy, "Game Over", 1, 1);
             }
         }
@@ -73,7 +97,7 @@ void DrawGameOverBanner() {
 
 void GameOverDisplay(Game& g) {
     if (g.endcode == EndRunning) return;
-    PlaySFX(36, 1, 1, 0);
+    PlaySFX(SfxGameOver, 1, 1, 0);
     Flip();
     DrawLastFrame();
     DrawGameOverBanner();

@@ -4,16 +4,18 @@
 
 #include "game/game.h"
 
-// Health at 0 or below ends the game (end code 1, effect 34).
+// Health at 0 or below ends the game (EndOver, SfxHealthGone).
 void EndOnNoHealth(Game& g);
 
 // The frame routine: score popups, the pause menu, the frame shown. "Quit"
-// ends the game (end code 99). When the game may end in this frame (an end
+// ends the game (EndQuit). When the game may end in this frame (an end
 // code already set, or Esc held so the pause menu opens) the frame as drawn
-// is kept first, for the banner to stand on.
+// is kept first, for the banner to stand on; an Esc that arrives only while
+// the frame routine takes in events keeps it where that routine opens the
+// menu.
 void EndFrame(Game& g);
 
-// Once the end code is set: effect 36 and the "Game Over" banner over the
+// Once the end code is set: SfxGameOver and the "Game Over" banner over the
 // game's last frame, presented by two flips.
 void GameOverDisplay(Game& g);
 

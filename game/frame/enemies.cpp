@@ -6,6 +6,8 @@
 #include "framework/appstate.h"
 #include "framework/assets.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
+#include "game/badgeslots.h"
 #include "game/frame/enemyhits.h"
 #include "game/frame/enemymove.h"
 #include "game/state.h"
@@ -49,9 +51,9 @@ bool EnemyTurn(Game& g, die& e, int damage) {
 
 void EnemyStep(Game& g) {
     ResetDraw();
-    SetImageFont(Font[13]);
+    SetImageFont(Font[FontThird20]);
     SetSize(1.5f);
-    const int damage = GotBadge[3] == 1 ? 9 : 3;
+    const int damage = GotBadge[BadgeFlame] == 1 ? 9 : 3;
     baddies.ForEach([&](const std::shared_ptr<die>& e) {
         bad = e;
         if (EnemyTurn(g, *e, damage)) {

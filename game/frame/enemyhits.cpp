@@ -4,7 +4,9 @@
 
 #include "framework/display.h"
 #include "framework/sfx.h"
+#include "game/badgeslots.h"
 #include "game/frame/particles.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/list.h"
 #include "platform/platform.h"
@@ -18,8 +20,8 @@ int OnScreenAxis(int cave, float camera) {
     return static_cast<int>(static_cast<double>(cave) - static_cast<double>(camera));
 }
 
-bool HoldsProtection() { return GotBadge[12] == 1 && FlipBadge[12] == 0; }
-bool HoldsCombo() { return GotBadge[9] == 1 && FlipBadge[9] == 0; }
+bool HoldsProtection() { return GotBadge[BadgeProtection] == 1 && FlipBadge[BadgeProtection] == 0; }
+bool HoldsCombo() { return GotBadge[BadgeCombo] == 1 && FlipBadge[BadgeCombo] == 0; }
 
 }  // namespace
 
@@ -47,7 +49,7 @@ bool TouchesBox(const Game& g, const die& e, EnemyPoint p) {
 void TouchBox(Game& g, const die& e) {
     g.health -= TouchDamage(e.hp);
     if (g.health < 0) g.health = 0;
-    PlaySFX(30, 1, 1, 0);
+    PlaySFX(SfxEnemyTouch, 1, 1, 0);
     EnemyBurst(e, 8);
 }
 
@@ -74,7 +76,7 @@ void ShotHits(die& e, int damage) {
         EnemyBurst(e, 8);
         e.hp -= damage;
         Gimme(damage * e.t * 5, sx, OnScreenAxis(shot->y, scry), 255, 255, 0);
-        PlaySFX(10, 1, 1, 0);
+        PlaySFX(SfxShotHit, 1, 1, 0);
         ListRemove(bullets, shot.get());
         bul.reset();
     });

@@ -25,14 +25,14 @@ int TouchDamage(int hp);
 // both placed by their centre handles, pixel by pixel (alpha 128 and up).
 bool TouchesBox(const Game& g, const die& e, EnemyPoint p);
 
-// The touch: the box loses TouchDamage (not below 0), effect 30 plays and
+// The touch: the box loses TouchDamage (not below 0), SfxEnemyTouch plays and
 // the enemy bursts.
 void TouchBox(Game& g, const die& e);
 
 // Every shot of `bullets` less than 32 pixels from the enemy's centre on
 // both axes hits it, in list order, with no look at the hit points between
 // shots: the combo chain (while the Combo badge is held), a burst, `damage`
-// off its hit points, damage * kind * 5 points, effect 10, and the shot is
+// off its hit points, damage * kind * 5 points, SfxShotHit, and the shot is
 // used up.
 void ShotHits(die& e, int damage);
 

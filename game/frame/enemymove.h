@@ -4,18 +4,20 @@
 // inclusive: the shared generator in play, a script in the tests.
 #pragma once
 
+#include "framework/weekdays.h"
 #include "platform/platform.h"
 #include "world/cave.h"
 #include "world/records.h"
 
-// Pixels per frame of a step: 1, 2, 3, 6 and 8 for kinds 1 to 5 (any other
-// kind its own number); on Mondays (playDay 0) times 2.2 in single
-// precision, truncated: 2, 4, 6, 13 and 17.
+// Pixels per frame an enemy covers in a step: the higher kinds are faster,
+// and on Mondays, the day of stronger enemies, every kind is faster still.
+// The Monday factor is taken in single precision and truncated: any other
+// rounding would move the enemies otherwise and break the replays.
 inline int EnemySpeed(int kind, int playDay) {
     int speed = kind;
     if (kind == 4) speed = 6;
     if (kind == 5) speed = 8;
-    if (playDay == 0) speed = static_cast<int>(static_cast<float>(speed) * 2.2f);
+    if (playDay == Weekday::Monday) speed = static_cast<int>(static_cast<float>(speed) * 2.2f);
     return speed;
 }
 

@@ -8,12 +8,9 @@
 #include "framework/draw.h"
 #include "framework/frame.h"
 #include "framework/sfx.h"
+#include "framework/weekdays.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
-
-namespace {
-constexpr int kFriday = 4;
-constexpr int kBeep = 35;
-}  // namespace
 
 int FridayTimeLeft(int now, int start, int limit) {
     const auto played = static_cast<int32_t>(static_cast<uint32_t>(now) - static_cast<uint32_t>(start));
@@ -23,13 +20,13 @@ int FridayTimeLeft(int now, int start, int limit) {
 }
 
 void FridayTimeLimit(Game& g) {
-    if (PlayDay != kFriday) return;
+    if (PlayDay != Weekday::Friday) return;
     g.timeleft = FridayTimeLeft(MMillisecs(), GameStart, endoftime);
     if (g.timeleft <= 0) g.endcode = EndOver;
     // In the score line's green and the HUD font.
     Text(JScrw / 2, 50, MillstoTime(g.timeleft, 1, 1, 0, 0), 0, 0);
     if (g.timeleft <= countdown) {
-        PlaySFX(kBeep, 1, 1, 0);
+        PlaySFX(SfxFridayBeep, 1, 1, 0);
         countdown -= 1000;
     }
 }

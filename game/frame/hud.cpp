@@ -5,6 +5,7 @@
 #include "framework/assets.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
 #include "platform/platform.h"
 #include "scores/result.h"
@@ -34,7 +35,7 @@ std::string ScoreLine(int score) {
 
 void HudStep(Game& g) {
     ResetDraw();
-    SetImageFont(Font[12]);
+    SetImageFont(Font[FontThird32]);
     SetCol(255, 255, 255, 1);
     drawimg(box, -10, -10, 2, 1);
     WarningColour(g.health);

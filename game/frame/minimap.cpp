@@ -4,6 +4,7 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/frame.h"
+#include "game/badgeslots.h"
 #include "game/frame/box.h"
 #include "game/state.h"
 #include "platform/platform.h"
@@ -30,7 +31,7 @@ uint32_t MinimapColour(int x, int y) {
     const int i = CellIndex(x, y);
     const int code = map[i];
     if (!OpenCell(code)) return MapOtherARGB;
-    if (code > 50 && code < 100 && GotBadge[14] == 1) return MapBadgeARGB;
+    if (code > 50 && code < 100 && GotBadge[BadgeVisibility] == 1) return MapBadgeARGB;
     return pam[i] == 0 ? MapVisitedARGB : MapOtherARGB;
 }
 
@@ -88,6 +89,6 @@ void DrawMinimap(Game& g) {
     SetCol(255, 0, 0, 1);
     if (MMillisecs() % 600 < 400) SetCol(255, 180, 0, 1);
     if (MMillisecs() % 600 < 200) SetCol(255, 255, 0, 1);
-    if (GotBadge[12] == 1 && FlipBadge[12] == 1 && telex > -1)
+    if (GotBadge[BadgeTeleportation] == 1 && FlipBadge[BadgeTeleportation] == 1 && telex > -1)
         DrawOval(l + static_cast<float>(telex) * s - 3, static_cast<float>(teley) * s - 3, 7, 7);
 }

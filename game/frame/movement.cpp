@@ -4,6 +4,7 @@
 
 #include "framework/controls.h"
 #include "framework/draw.h"
+#include "game/badgeslots.h"
 #include "game/frame/steering.h"
 #include "game/state.h"
 #include "world/cave.h"
@@ -12,16 +13,9 @@ namespace {
 
 constexpr int kTilePixels = 64;
 
-// Badge slots read here.
-constexpr int kSlotMetalClaw = 5;
-constexpr int kSlotClaw = 6;
-constexpr int kSlotStamina = 8;
-constexpr int kSlotSpeed = 11;
-constexpr int kSlotHealing = 15;
-
 void ChooseStep(Game& g) {
     g.step = 4;
-    if (GotBadge[kSlotSpeed] == 1 && AnyPlayerKey(CtlButton1)) g.step = 8;
+    if (GotBadge[BadgeSpeed] == 1 && AnyPlayerKey(CtlButton1)) g.step = 8;
 }
 
 // One axis of a move under way: the offset grows by the step away from 0;
@@ -52,10 +46,10 @@ void ClassSides(Game& g) {
 }
 
 void TakeBadgePowers(Game& g) {
-    g.clawheld = GotBadge[kSlotClaw];
-    g.digcost = GotBadge[kSlotMetalClaw] != 0 ? 1 : 2;
-    g.powermax = GotBadge[kSlotStamina] != 0 ? 150 : 100;
-    g.healthmax = GotBadge[kSlotHealing] != 0 ? 150 : 100;
+    g.clawheld = GotBadge[BadgeClaw];
+    g.digcost = GotBadge[BadgeMetalClaw] != 0 ? 1 : 2;
+    g.powermax = GotBadge[BadgeStamina] != 0 ? 150 : 100;
+    g.healthmax = GotBadge[BadgeHealing] != 0 ? 150 : 100;
     if (g.health > g.healthmax) g.health = g.healthmax;
     if (g.power > g.powermax) g.power = g.powermax;
 }

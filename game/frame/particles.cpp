@@ -4,6 +4,7 @@
 
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "game/frame/screenpos.h"
 #include "game/state.h"
 #include "world/images.h"
 
@@ -11,7 +12,6 @@ namespace {
 
 constexpr float kFade = 0.02f;     // life lost per frame
 constexpr double kMargin = 64;     // beyond the screen by more than this: gone
-constexpr int kLightBlend = 3;
 
 // After the particle has been drawn at its new place: more than the margin
 // beyond an edge of the screen, or its life below 0.
@@ -29,15 +29,14 @@ bool Spent(const icle& p) {
 void ParticleStep(Game& g) {
     (void)g;
     SetSize(1);
-    Blend(kLightBlend);
+    Blend(BlendLight);
     particles.ForEach([](const std::shared_ptr<icle>& p) {
         part = p;
         part->x = part->x + part->gx;
         part->y = part->y + part->gy;
         part->t = part->t - kFade;
         SetCol(static_cast<float>(part->r), static_cast<float>(part->g), static_cast<float>(part->b), part->t);
-        drawimg(white, static_cast<int>(static_cast<double>(part->x) - 4 - scrx),
-                static_cast<int>(static_cast<double>(part->y) - 4 - scry), part->n, 3);
+        drawimg(white, ScreenXOf(part->x, 4), ScreenYOf(part->y, 4), part->n, 3);
         if (Spent(*part)) ListRemove(particles, part.get());
     });
 }

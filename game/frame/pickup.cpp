@@ -5,6 +5,7 @@
 #include "framework/draw.h"
 #include "framework/sfx.h"
 #include "game/frame/particles.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 #include "scores/popups.h"
 #include "world/cave.h"
@@ -14,9 +15,6 @@
 namespace {
 
 constexpr int kGemPoints = 5;
-constexpr int kGainSound = 1;    // power or health rose
-constexpr int kNoGainSound = 2;  // neither rose
-constexpr int kBadgeSound = 3;
 constexpr float kClosingAge = 490.0f;  // a card's age as its closing phase starts
 
 // 5 points over the centre of the box; 3 power and 1 health, each only
@@ -27,16 +25,16 @@ void GemPickUp(Game& g) {
     const int cx = static_cast<int>(static_cast<double>(g.px * 64 + g.ox) - scrx + 32);
     const int cy = static_cast<int>(static_cast<double>(g.py * 64 + g.oy) - scry + 32);
     Gimme(kGemPoints, cx, cy, 255, 255, 0);
-    int sound = kNoGainSound;
+    int sound = SfxGem;
     if (g.power < g.powermax) {
         g.power += 3;
-        sound = kGainSound;
+        sound = SfxGemGain;
     }
     if (g.health < g.healthmax) {
         g.health += 1;
-        sound = kGainSound;
+        sound = SfxGemGain;
     }
-    BoxBurst(g, sound == kGainSound ? 4.0f : 1.0f);
+    BoxBurst(g, sound == SfxGemGain ? 4.0f : 1.0f);
     PlaySFX(sound, 1, 1, 0);
     SetMap(g.px, g.py, TileEmpty);
 }
@@ -46,7 +44,7 @@ void GemPickUp(Game& g) {
 void BadgePickUp(Game& g) {
     const int code = MapAt(g.px, g.py);
     if (!IsBadgeTile(code)) return;
-    GotBadge[code - 50] = 1;
+    GotBadge[code - TileBadge1 + 1] = 1;
     redomap = 1;
     splash.ForEach([](const std::shared_ptr<lash>& card) { card->t = kClosingAge; });
     sp = std::make_shared<lash>();
@@ -55,7 +53,7 @@ void BadgePickUp(Game& g) {
     sp->t = 1.0f;
     sp->b = static_cast<float>(code - TileBadge1);
     ListAddLast(splash, sp);
-    PlaySFX(kBadgeSound, 1, 1, 0);
+    PlaySFX(SfxBadge, 1, 1, 0);
     SetMap(g.px, g.py, TileEmpty);
 }
 

@@ -5,7 +5,9 @@
 #include "framework/controls.h"
 #include "framework/draw.h"
 #include "framework/sfx.h"
+#include "game/badgeslots.h"
 #include "game/frame/particles.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "scores/popups.h"
@@ -67,10 +69,10 @@ void GemPull(const Game& g) {
 void PulseStep(Game& g) {
     // Start, also while a ring still runs (its peak is then lost).
     if (AnyPlayerKey(CtlButton1) && AnyPlayerKey(CtlButton2) && bashed == 0 &&
-        g.power >= PulseCost && GotBadge[10] == 1) {
+        g.power >= PulseCost && GotBadge[BadgeAttraction] == 1) {
         bashed = PulsePause;
         g.power -= PulseCost;
-        PlaySFX(31, 1.0f, 1.0f, 0.0f);
+        PlaySFX(SfxPulseStart, 1.0f, 1.0f, 0.0f);
         g.pulse = PulseStart;
     }
     if (g.pulse > 0) {
@@ -82,8 +84,8 @@ void PulseStep(Game& g) {
                   static_cast<float>(g.py * 64 + g.oy + 32) - scry, 0);
         g.pulse -= PulseShrink;
         if (g.pulse == PulsePeak) {
-            if (GotBadge[9] != 0 && FlipBadge[9] == 1) DestructivePulse(g);
-            PlaySFX(32, 1.0f, 1.0f, 0.0f);
+            if (GotBadge[BadgeDestruction] != 0 && FlipBadge[BadgeDestruction] == 1) DestructivePulse(g);
+            PlaySFX(SfxPulsePeak, 1.0f, 1.0f, 0.0f);
             GemPull(g);
         }
     }

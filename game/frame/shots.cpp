@@ -5,6 +5,9 @@
 #include "framework/controls.h"
 #include "framework/draw.h"
 #include "framework/sfx.h"
+#include "game/badgeslots.h"
+#include "game/frame/screenpos.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/platform.h"
 
@@ -26,12 +29,12 @@ constexpr int ShotAgeLimit = 600; // a shot older than this ends
 
 void ShotFiring(Game& g) {
     if (!AnyPlayerKey(CtlButton2)) return;
-    if (GotBadge[7] == 0 && GotBadge[3] == 0) return;
+    if (GotBadge[BadgeWater] == 0 && GotBadge[BadgeFlame] == 0) return;
     // Water shot, or the larger, faster fireball while Flame is held.
-    int effect = 8, speed = 6;
-    if (GotBadge[3] == 1) {
+    int effect = SfxWaterShot, speed = 6;
+    if (GotBadge[BadgeFlame] == 1) {
         speed = 12;
-        effect = 9;
+        effect = SfxFireball;
     }
     // Every direction of every player is read; the first launch sets the
     // action pause, so at most one shot leaves a frame.
@@ -65,7 +68,7 @@ void ShotsInFlight(Game& g) {
         if (InInner(col, row) && IsDiggable(MapAt(col, row))) kill = true;
 
         // The look follows the Flame badge held now, not the shot's kind.
-        const bool fire = GotBadge[3] == 1;
+        const bool fire = GotBadge[BadgeFlame] == 1;
         SetSize(fire ? 1.5f : 1.0f);
         SetRot(static_cast<float>(bul->rot));
         float alpha = 1.0f;
@@ -76,9 +79,8 @@ void ShotsInFlight(Game& g) {
             SetCol(255, green, 50, alpha);
         else
             SetCol(50, green, 255, alpha);
-        const float half = fire ? 24.0f : 16.0f;  // half the image at its scale
-        GlowImg(fire ? flame : water, static_cast<int>(static_cast<float>(bul->x) - scrx - half),
-                static_cast<int>(static_cast<float>(bul->y) - scry - half), 0, flame, 1.5f, 0.4f);
+        const int half = fire ? 24 : 16;  // half the image at its scale
+        GlowImg(fire ? flame : water, ScreenX(bul->x - half), ScreenY(bul->y - half), 0, flame, 1.5f, 0.4f);
 
         ++bul->span;
         if (bul->span > ShotAgeLimit) kill = true;

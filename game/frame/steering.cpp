@@ -2,6 +2,8 @@
 
 #include "framework/controls.h"
 #include "framework/sfx.h"
+#include "game/badgeslots.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "world/cave.h"
@@ -16,10 +18,8 @@ const BoxSide BoxSides[4] = {
 
 namespace {
 
-constexpr int kSlotVerocity = 2;
 constexpr int kStepPause = 150;     // a step start sets the action pause to this
 constexpr int kDugOut = 401;        // the code of a cell whose fourth hit empties it
-constexpr int kFirstDigSound = 3;   // a hit sounds effect (code after the hit) / 100 + this
 
 // The controls that keep the action pause, in the order they are polled.
 constexpr int kPauseControls[] = {CtlUp, CtlDown, CtlLeft, CtlRight, CtlButton1, CtlButton3};
@@ -36,7 +36,7 @@ void DigHit(Game& g, int x, int y) {
     const int code = MapAt(x, y) + TileDigStep;
     SetMap(x, y, code);
     const float rate = static_cast<float>(Rnd(0.75, 1.25));
-    PlaySFX(code / TileDigStep + kFirstDigSound, rate, 1.0f, 0.0f);
+    PlaySFX(SfxDigHit1 - 1 + code / TileDigStep, rate, 1.0f, 0.0f);
     if (code == kDugOut) {
         SetMap(x, y, TileEmpty);
         redomap = 1;
@@ -62,7 +62,7 @@ void ActionPause(Game& g) {
         if (PlayerHoldsAny(p)) held = 1;  // every player is polled
     if (held == 0) bashed = 0;
     if (bashed > 0) --bashed;
-    g.digpause = GotBadge[kSlotVerocity] != 0 ? 6 : 15;
+    g.digpause = GotBadge[BadgeVerocity] != 0 ? 6 : 15;
 }
 
 void SteerAndDig(Game& g) {

@@ -2,6 +2,8 @@
 
 #include "framework/controls.h"
 #include "framework/sfx.h"
+#include "game/badgeslots.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 
 namespace {
@@ -9,9 +11,10 @@ namespace {
 constexpr int TeleportPause = 360;  // action pause after a drop or a jump
 
 // Button 3 held, the action pause free and the Teleportation badge (the
-// alternate of slot 12) collected.
+// alternate of the Protection slot) collected.
 bool TeleportAsked() {
-    return AnyPlayerKey(CtlButton3) && bashed == 0 && FlipBadge[12] == 1 && GotBadge[12] == 1;
+    return AnyPlayerKey(CtlButton3) && bashed == 0 && FlipBadge[BadgeTeleportation] == 1 &&
+           GotBadge[BadgeTeleportation] == 1;
 }
 
 }  // namespace
@@ -22,8 +25,8 @@ void TeleportStep(Game& g) {
         telex = g.px;
         teley = g.py;
         bashed = TeleportPause;
-        PlaySFX(9, 2.0f, 1.0f, 0.0f);
-        PlaySFX(9, 2.0f, 1.0f, 0.0f);
+        PlaySFX(SfxFireball, 2.0f, 1.0f, 0.0f);
+        PlaySFX(SfxFireball, 2.0f, 1.0f, 0.0f);
     }
     // Jump, asked afresh: the drop above has set the pause, so one press
     // never does both.
@@ -41,6 +44,6 @@ void TeleportStep(Game& g) {
         telex = -1;
         teley = -1;
         bashed = TeleportPause;
-        PlaySFX(3, 2.0f, 1.0f, 0.0f);
+        PlaySFX(SfxBadge, 2.0f, 1.0f, 0.0f);
     }
 }

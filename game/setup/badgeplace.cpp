@@ -4,6 +4,7 @@
 
 #include "framework/frame.h"
 #include "game/badges.h"
+#include "game/badgeslots.h"
 #include "game/setup/levelgrid.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
@@ -69,9 +70,9 @@ int PlaceBadges(const Game& g) {
     int want = 10;
     int misses = 0;
     int e = 4;
-    for (int m = 1; m <= 16; ++m) {
+    for (int m = 1; m <= BadgeSlotCount; ++m) {
         if (foundnear[m] > 0) want = foundnear[m];
-        if (m == 6 || m == 7) continue;
+        if (m == BadgeClaw || m == BadgeWater) continue;
         const int entry = foundnear[m];
         const bool byDistance = entry > 0;
 

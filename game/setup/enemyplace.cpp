@@ -3,6 +3,8 @@
 
 #include "framework/appstate.h"
 #include "framework/frame.h"
+#include "framework/weekdays.h"
+#include "game/badgeslots.h"
 #include "game/setup/levelgrid.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
@@ -21,7 +23,7 @@ constexpr int kHitPoints[6][2] = {{0, 0}, {2, 5}, {5, 10}, {10, 20}, {15, 35}, {
 
 void PlaceEnemies(const Game& g) {
     const int px = g.px, py = g.py;
-    const int divisor = PlayDay == 0 ? 5 : 8;
+    const int divisor = PlayDay == Weekday::Monday ? 5 : 8;
     const int enemycount = levelcells / divisor;
     const int start = StartLabel(g);
 
@@ -35,8 +37,8 @@ void PlaceEnemies(const Game& g) {
 
     for (int n = 1; n <= enemycount; ++n) {
         const int t = Rand(1, 5);
-        FlipBadge[9] = Rand(0, 1);
-        FlipBadge[12] = Rand(0, 1);
+        FlipBadge[BadgeCombo] = Rand(0, 1);
+        FlipBadge[BadgeProtection] = Rand(0, 1);
         if (farthest >= t * 25) {
             for (;;) {
                 findgap();
@@ -59,7 +61,7 @@ void PlaceEnemies(const Game& g) {
         bad->x = mx;
         bad->y = my;
         bad->t = t;
-        bad->hp = kHitPoints[t][PlayDay == 0 ? 1 : 0];
+        bad->hp = kHitPoints[t][PlayDay == Weekday::Monday ? 1 : 0];
         ListAddLast(baddies, bad);
     }
 }

@@ -1,5 +1,6 @@
 // The exit, the empty-cell count and the Claw and Water badges.
 #include "framework/frame.h"
+#include "game/badgeslots.h"
 #include "game/setup/levelgrid.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
@@ -8,8 +9,8 @@
 
 namespace {
 
-constexpr int kClawCode = TileBadge1 + 5;   // slot 6
-constexpr int kWaterCode = TileBadge1 + 6;  // slot 7
+constexpr int kClawCode = TileBadge1 + BadgeClaw - 1;
+constexpr int kWaterCode = TileBadge1 + BadgeWater - 1;
 
 void RecordBadge(int slot, int x, int y) {
     BadgeCellX[slot] = x;
@@ -42,7 +43,7 @@ void PlaceWaterBesideClaw(int px, int py) {
             if (PamAt(nx, ny) == grip[1]) {
                 SetMap(nx, ny, kWaterCode);
                 grip[3] = grip[1];
-                RecordBadge(7, nx, ny);
+                RecordBadge(BadgeWater, nx, ny);
                 return;
             }
             queue[tail++] = n;
@@ -53,7 +54,7 @@ void PlaceWaterBesideClaw(int px, int py) {
         if (InInner(nx, ny) && MapAt(nx, ny) == TileDirt && (nx != exitx || ny != exity)) {
             SetMap(nx, ny, kWaterCode);
             grip[3] = grip[1];
-            RecordBadge(7, nx, ny);
+            RecordBadge(BadgeWater, nx, ny);
             return;
         }
     }
@@ -92,7 +93,7 @@ void PlaceClawAndWater(const Game& g) {
     findWithin(px, py, 50);
     SetMap(mx, my, kClawCode);
     grip[2] = PamAt(mx, my);
-    RecordBadge(6, mx, my);
+    RecordBadge(BadgeClaw, mx, my);
     const int clawX = mx, clawY = my;
 
     findWithin(px, py, 50);
@@ -105,5 +106,5 @@ void PlaceClawAndWater(const Game& g) {
     }
     SetMap(mx, my, kWaterCode);
     grip[3] = PamAt(mx, my);
-    RecordBadge(7, mx, my);
+    RecordBadge(BadgeWater, mx, my);
 }

@@ -2,6 +2,7 @@
 #include "framework/appstate.h"
 #include "framework/display.h"
 #include "framework/frame.h"
+#include "framework/weekdays.h"
 #include "game/frame/framestart.h"
 #include "game/setup/levelgrid.h"
 #include "game/setup/levelsetup.h"
@@ -12,7 +13,7 @@
 
 void PlaceGems(const Game& g) {
     const int start = StartLabel(g);
-    const int divisor = PlayDay == 3 ? 4 : 8;
+    const int divisor = PlayDay == Weekday::Thursday ? 4 : 8;
     const int tries = levelcells / divisor;
     for (int i = 1; i <= tries; ++i) {
         findgap();

@@ -6,6 +6,7 @@
 #include "framework/frame.h"
 #include "framework/sfx.h"
 #include "game/setup/levelgrid.h"
+#include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/platform.h"
 #include "world/carve.h"
@@ -68,6 +69,9 @@ void DrawLevelColour(Game& g) {
         levelred = 100;
         levelblue = 100;
     }
+    // The floor's tint is the level colour moved one channel on (its green
+    // as red, its blue as green, no blue), so the open floor stands apart
+    // from the walls drawn in the level colour itself.
     g.tintr = levelgreen;
     g.tintg = levelblue;
     g.tintb = 0;
@@ -83,7 +87,7 @@ void DrawLevelColour(Game& g) {
 }
 
 void SetGameTimers() {
-    PlaySFX(3, 1, 1, 0);
+    PlaySFX(SfxBadge, 1, 1, 0);
     countdown = 11000;
     const int r = Rand(0, 5);
     endoftime = (20 + 5 * r) * 60 * 1000;

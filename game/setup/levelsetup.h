@@ -35,15 +35,15 @@ extern int LevelFallbacks;
 std::string LevelFallbackNames(int flags);
 
 // The steps, in the order LevelSetup runs them.
-void SeedLevel();          // SeedRnd(GameMode * 3)
-void BuildCave();          // frame, 289 pockets, weekday erosion, region labels
+void SeedLevel();          // the shared generator seeded from the date code alone
+void BuildCave();          // rock frame, carved pockets, the weekday's erosion, region labels
 void PlaceStart(Game& g);         // findgap: g.px, g.py; grip[1]
 void DrawLevelColour(Game& g);    // levelred/green/blue, g.tintr/g/b (25 December fixed)
 void SetGameTimers();             // start sound, countdown, endoftime
 void PlaceExit(const Game& g);    // exitx, exity, grip[4]
-void PlaceClawAndWater(const Game& g);  // levelcells; slots 6 and 7 by walks from the start
-int PlaceBadges(const Game& g);   // slots 1..5, 8..16, grip[5..18]; the last wanted distance
-void PlaceEnemies(const Game& g); // baddies, FlipBadge[9], FlipBadge[12]
+void PlaceClawAndWater(const Game& g);  // levelcells; the Claw and the Water by walks from the start
+int PlaceBadges(const Game& g);   // the other fourteen by wanted distance; the last distance wanted
+void PlaceEnemies(const Game& g); // baddies, and which badge the Combo and Protection slots hold
 void PlaceGems(const Game& g);    // the scatter, then five gems in the start region
 void StartOfPlay(Game& g);        // health, power, camera, redomap, pulse, telex, GameStart
 

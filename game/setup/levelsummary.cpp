@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "game/badgeslots.h"
 #include "game/setup/levelgrid.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
@@ -39,8 +40,8 @@ std::string LevelSummary(const Game& g) {
     baddies.ForEach([&](const std::shared_ptr<die>& d) {
         if (++shown <= 3) Line(out, "enemy %d %d %d", d->x, d->y, d->t);
     });
-    Line(out, "flip9 %d", FlipBadge[9]);
-    Line(out, "flip12 %d", FlipBadge[12]);
+    Line(out, "flip9 %d", FlipBadge[BadgeCombo]);
+    Line(out, "flip12 %d", FlipBadge[BadgeProtection]);
     int gems = 0;
     for (int x = 0; x <= CaveLast; ++x)
         for (int y = 0; y <= CaveLast; ++y)

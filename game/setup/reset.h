@@ -3,8 +3,9 @@
 
 #include "game/game.h"
 
-// combo, combocount = 0; mapsize = 256; pointer to (JScrw + 1, JScrh + 1);
-// pams = 0; splash and bullets emptied (sp, bul empty).
+// What the previous game leaves behind that the new one must not see: the
+// combo chain, the grown minimap, the dig's stamp counter, the cards and
+// shots still under way; the pointer is put just off the screen.
 void LevelStartReset();
 
 // Empties bullets, sucks, baddies and particles in this order and makes sp

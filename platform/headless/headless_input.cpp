@@ -82,6 +82,9 @@ void headless_input_pump() {
     }
 }
 
+// The scripted records are the joysticks' state: nothing to bring up to date.
+void backend_joy_update() {}
+
 int backend_joy_count() { return static_cast<int>(joys().size()); }
 
 std::string backend_joy_name(int port) {

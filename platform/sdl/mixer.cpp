@@ -4,11 +4,13 @@
 // Also the SDL side of sound loading (SDL_LoadWAV + SDL_AudioCVT).
 #include <SDL.h>
 
+#include <atomic>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 
 #include "platform/backend.h"
+#include "platform/sdl/sdl_mixer.h"
 
 namespace plat {
 namespace {
@@ -16,6 +18,8 @@ namespace {
 constexpr int kRate = 44100;
 constexpr int kVoices = kAudioVoices;
 constexpr int kBlock = 1024;  // frames per callback
+
+std::atomic<long long> mixedFrames{0};
 
 class Mixer final : public AudioDevice {
 public:
@@ -141,6 +145,7 @@ private:
             float s = acc_[i];
             out[i] = static_cast<int16_t>(s > 32767.0f ? 32767 : (s < -32768.0f ? -32768 : std::lrintf(s)));
         }
+        mixedFrames += frames;
     }
 
     void mixVoice(Voice& v, int frames) {
@@ -172,6 +177,10 @@ private:
 };
 
 }  // namespace
+
+namespace sdl {
+long long MixedFrames() { return mixedFrames.load(); }
+}  // namespace sdl
 
 std::unique_ptr<AudioDevice> backend_new_mixer() { return std::make_unique<Mixer>(); }
 

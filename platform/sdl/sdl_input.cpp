@@ -234,6 +234,10 @@ void input_sdl_event(const void* event) {
     }
 }
 
+void backend_joy_update() {
+    if (ensureJoystick()) SDL_JoystickUpdate();
+}
+
 int backend_joy_count() {
     refreshSticks();
     return static_cast<int>(sticks().size());

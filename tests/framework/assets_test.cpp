@@ -184,7 +184,8 @@ TEST_F(Assets, JingleVolume) {
     BadgeGet = LoadSound(common + "/badgeget.wav", 0);
     ASSERT_NE(BadgeGet, 0);
     struct Case { int master, sound; float volume; } cases[] = {
-        {50, 50, 0.25f}, {100, 100, 1}, {0, 50, 0}, {50, 0, 0}, {2147483647, 2147483647, 1}};
+        {50, 50, 0.25f}, {100, 100, 1}, {0, 50, 0}, {50, 0, 0}, {150, 100, 1.5f},
+        {2147483647, 2147483647, 4.611686e14f}};
     for (auto& c : cases) {
         headless::ClearAudio();
         FirstRun = 0;

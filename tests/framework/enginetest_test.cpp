@@ -17,8 +17,10 @@
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/frame.h"
+#include "framework/hooks.h"
 #include "framework/keycodes.h"
 #include "framework/log.h"
+#include "framework/pause.h"
 #include "framework/settings.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -74,12 +76,13 @@ protected:
         frames = 0;
         headless::OnFlip([this](int flip) {
             if (sprites.size() < 3) sprites.push_back(CountSprites());
-            headless::ClearDraws();
             if (onFlip) onFlip(flip);
+            headless::ClearDraws();
         });
         delays = 0;
         headless::OnDelay([this](int) {
             if (++delays > 2000000) throw std::runtime_error("wait did not end");
+            if (onDelay) onDelay();
             // The first sleep of a frame's wait: the frame starts here.
             if (MilliSecs() - LastFrame == 1) {
                 ++frames;
@@ -135,6 +138,7 @@ protected:
     std::vector<int> sprites;
     std::function<int(int)> frameTime;
     std::function<void(int)> onFlip;
+    std::function<void()> onDelay;
 };
 
 TEST_F(EngineTestRun, FastMachineHoldsEveryLoad) {
@@ -215,15 +219,145 @@ TEST_F(EngineTestRun, SlowSystemModeAimsForThirty) {
     EXPECT_EQ(LogLines(), expected);
 }
 
-TEST_F(EngineTestRun, EscDuringATestInsideAGameOpensNoPauseMenu) {
-    InGame = 1;
-    frameTime = [](int load) { return load >= 1000 ? 50 : 15; };
-    onFlip = [](int flip) {
+// A game's frame in which "Apply" is clicked on the open panel: the display
+// change runs the engine test inside that frame, as the game's own image
+// loading does.
+class EngineTestInAGame : public EngineTestRun {
+protected:
+    void SetUp() override {
+        EngineTestRun::SetUp();
+        std::filesystem::create_directories(dir / "Common");
+        headless::SetGraphicsModes({{800, 600}, {1280, 960}, {1600, 900}});
+        FirstRun = 1;
+        hook::LoadGame = [] { return AimFor(60, 2); };
+        InGame = 1;
+        GameStart = 5000;
+    }
+    void TearDown() override {
+        ResetHooks();
+        FirstRun = 0;
+        OptionScreen = 0;
+        optin = -300;
+        mx = my = 0;
+        EngineTestRun::TearDown();
+    }
+    // Clicks "Apply" on the fully open panel in a game's frame; returns the
+    // frame routine's pause result, which ends the game when it is 99.
+    int ApplyInAGameFrame() {
+        OptionScreen = 1;
+        optin = 20;
+        Options[OptResolution] = 2;
+        Options[OptWidth] = 1280;
+        Options[OptHeight] = 960;
+        mx = 30;
+        my = optin + 266;  // "Apply" of the open panel
+        headless::MouseButton(1, true);
+        headless::MouseButton(1, false);
+        return fps(UseFPS, 0, 0);
+    }
+    static int Count(const std::vector<std::string>& lines, const std::string& l) {
+        int n = 0;
+        for (const auto& x : lines) n += x == l;
+        return n;
+    }
+};
+
+TEST_F(EngineTestInAGame, QuitInAPauseMenuOpenedByTheTestDoesNotEndTheGame) {
+    // Esc goes down in the second frame of the test; the menu opens in the
+    // third, waits for Esc to go up, then Up lights "Quit" and Space takes it.
+    int menuFlips = 0, testFlipsBefore = 0;
+    bool quitLitWhenTaken = false, inGameDuringMenu = false;
+    int gameStartDuringMenu = 0;
+    onFlip = [&](int flip) {
         if (flip == 2) headless::KeyPress(VkEsc);
+        if (InGame != 2) {
+            if (menuFlips == 0) testFlipsBefore = flip;
+            return;
+        }
+        inGameDuringMenu = true;
+        gameStartDuringMenu = GameStart;
+        ++menuFlips;
+        for (const auto& d : headless::Draws()) {
+            const bool yellow = d.r == 255 && d.g == 255 && d.b == 0;
+            if (d.kind == headless::DrawCall::Text && d.text == "Quit" && yellow && menuFlips == 4)
+                quitLitWhenTaken = true;
+        }
+        if (menuFlips == 1) headless::KeyPress(VkUp);
+        if (menuFlips == 2) headless::KeyRelease(VkUp);
+        if (menuFlips == 3) headless::KeyPress(VkSpace);
+        if (menuFlips == 4) headless::KeyRelease(VkSpace);
+        if (menuFlips > 100) throw std::runtime_error("menu did not close");
     };
-    AimFor(60, 2);
-    EXPECT_EQ(frames, 16);  // no menu frames in between
+    onDelay = [] {
+        if (InGame == 2) headless::KeyRelease(VkEsc);  // let go once the menu waits for it
+    };
+    const int t0 = MilliSecs();
+    EXPECT_EQ(ApplyInAGameFrame(), PauseNone);  // the game's frame: the game goes on
+    EXPECT_TRUE(inGameDuringMenu);
+    EXPECT_EQ(testFlipsBefore, 2);
+    EXPECT_EQ(menuFlips, 4);
+    EXPECT_TRUE(quitLitWhenTaken);
     EXPECT_EQ(InGame, 1);
+    EXPECT_EQ(gameStartDuringMenu, 5000);
+    // The pause moved the game's start on by its length.
+    EXPECT_GT(GameStart, 5000);
+    EXPECT_LT(GameStart, 5000 + (MilliSecs() - t0));
+    // The test went on after the menu and ran all its loads.
+    const auto lines = LogLines();
+    EXPECT_EQ(Count(lines, "Starting Engine Test"), 1);
+    EXPECT_EQ(Count(lines, "Test Complete"), 1);
+    EXPECT_EQ(Count(lines, "\tMain sprites : 8000"), 1);
+    EXPECT_EQ(DrawMax[1], 8000);
+    EXPECT_EQ(UseFPS, 60);
+}
+
+TEST_F(EngineTestInAGame, ApplyAgainDuringTheTestRunsAChangeInsideIt) {
+    // "Apply" is clicked again, with another display size chosen, on the
+    // panel as it slides out over the test: the pointer goes there at the
+    // second flip, so the third frame latches it, and the click comes at the
+    // third, so the fourth frame's run of the panel (at -108) takes it.
+    int depth = 0;
+    onFlip = [&](int flip) {
+        if (flip == 2) headless::MouseMoveTo(30, -108 + 266);  // 1280 x 960 at one pixel a unit
+        if (flip != 3) return;
+        Options[OptResolution] = 3;
+        Options[OptWidth] = 1600;
+        Options[OptHeight] = 900;
+        headless::MouseButton(1, true);
+        headless::MouseButton(1, false);
+        ++depth;
+    };
+    EXPECT_EQ(ApplyInAGameFrame(), PauseNone);
+    EXPECT_EQ(depth, 1);
+    const auto lines = LogLines();
+    EXPECT_EQ(Count(lines, "Applying Graphical Settings"), 2);
+    EXPECT_EQ(Count(lines, "Starting Engine Test"), 2);
+    EXPECT_EQ(Count(lines, "Test Complete"), 2);
+    // Nested: the second test starts and completes inside the first.
+    std::vector<std::string> order;
+    for (const auto& l : lines)
+        if (l == "Starting Engine Test" || l == "Test Complete") order.push_back(l);
+    EXPECT_EQ(order, (std::vector<std::string>{"Starting Engine Test", "Starting Engine Test", "Test Complete",
+                                               "Test Complete"}));
+    // The display of the nested change stays, and the outer test's results
+    // replace the nested one's.
+    EXPECT_EQ(GraphicsWidth(), 1600);
+    EXPECT_EQ(GraphicsHeight(), 900);
+    EXPECT_EQ(JScrw, 1600);
+    EXPECT_EQ(JScrh, 900);
+    EXPECT_EQ(Options[OptWidth], 1600);
+    EXPECT_EQ(DrawMax[1], 8000);
+    EXPECT_EQ(InGame, 1);
+    EXPECT_EQ(OptionScreen, 0);
+    EXPECT_EQ(FileType(dir / "237" / "crash.dat"), 0);
+    EXPECT_EQ(fs::current_path(), dir / "237");
+    const std::string ini = [&] {
+        std::ifstream in(dir / "Setup.ini", std::ios::binary);
+        std::stringstream ss;
+        ss << in.rdbuf();
+        return ss.str();
+    }();
+    EXPECT_NE(ini.find("1600"), std::string::npos) << ini;
 }
 
 }  // namespace

@@ -66,6 +66,7 @@ protected:
         SetVirtualResolution(1280, 960);
         SetDefaults();
         ClearList(comments);
+        ClearSaveFailures();
         ExitProcess = ThrowExit;
         g_scoresSaved = 0;
         hook::SaveScores = CountSaveScores;
@@ -177,33 +178,40 @@ TEST_F(ExitSeqTest, FailedScreenshotSaysSo) {
     EXPECT_EQ(fs::current_path(), dir / "237");
 }
 
-TEST_F(ExitSeqTest, FinishWaitsForReleaseThenANewInput) {
-    headless::KeyPress(VkEsc);  // Esc from the title screen is still held
-    int releasedAt = 0, pressedAt = 0;
-    delayStep = [&] {
-        if (delays == 50) {
-            headless::KeyRelease(VkEsc);
-            releasedAt = delays;
-        }
-        if (delays == 120) {
-            headless::KeyPress(VkA);
-            pressedAt = delays;
-        }
+TEST_F(ExitSeqTest, FinishEndsOnTheFirstInputHeldEvenOneHeldFromBefore) {
+    struct Case {
+        const char* what;
+        bool escHeldAtStart;
+        int pressAt;  // sleep of the wait at which A goes down; 0 never
+        int endsAt;   // sleeps of the wait before it ends
     };
-    KeyV[0] = 87;
-    EXPECT_EQ(RunFinish(), 0);
-    EXPECT_EQ(releasedAt, 50);
-    EXPECT_EQ(pressedAt, 120);
-    EXPECT_GE(delays, 120);
-    EXPECT_LE(delays, 125);
-    EXPECT_EQ(g_scoresSaved, 1);
-    // Settings written into the data folder, the log closed with its lines.
-    const std::string ini = ReadAll(dir / "Setup.ini");
-    EXPECT_FALSE(ini.empty());
-    EXPECT_EQ(DebugFile, 0);
-    const std::string log = Log();
-    EXPECT_NE(log.find("Closing Up\r\n\r\nBye!\r\n\r\nPlay again, soon!!\r\n"), std::string::npos);
-    EXPECT_EQ(headless::FlipCount(), 1);
+    const Case cases[] = {
+        {"Esc from the title screen still held", true, 0, 0},
+        {"nothing held, then a key", false, 120, 120},
+    };
+    for (const auto& c : cases) {
+        headless::Reset();
+        InstallDelayHook();
+        fs::current_path(dir / "237");
+        OpenDebugLog("../Debug.txt");
+        Graphics(800, 600, 0, 60, 0);
+        g_scoresSaved = 0;
+        delays = 0;
+        if (c.escHeldAtStart) headless::KeyPress(VkEsc);
+        delayStep = [&] {
+            if (delays == c.pressAt) headless::KeyPress(VkA);
+        };
+        KeyV[0] = 87;
+        EXPECT_EQ(RunFinish(), 0) << c.what;
+        EXPECT_EQ(delays, c.endsAt) << c.what;
+        EXPECT_EQ(g_scoresSaved, 1) << c.what;
+        // Settings written into the data folder, the log closed with its lines.
+        EXPECT_FALSE(ReadAll(dir / "Setup.ini").empty()) << c.what;
+        EXPECT_EQ(DebugFile, 0) << c.what;
+        EXPECT_NE(Log().find("Closing Up\r\n\r\nBye!\r\n\r\nPlay again, soon!!\r\n"), std::string::npos)
+            << c.what;
+        EXPECT_EQ(headless::FlipCount(), 1) << c.what;
+    }
 }
 
 TEST_F(ExitSeqTest, ClosingScreenLayout) {
@@ -272,6 +280,7 @@ TEST_F(ExitSeqTest, StatusTellsWhetherSettingsAndScoresWereSaved) {
         if (c.settingsFail) fs::create_directory(dir / "Setup.ini");  // a folder is never replaced
         hook::SaveScores = c.scoresFail ? FailSaveScores : CountSaveScores;
         ClearList(comments);
+        ClearSaveFailures();
         headless::Terminate();  // ends the closing screen at once
         EXPECT_EQ(RunFinish(), c.status) << c.what;
         const std::vector<std::string> texts = CommentTexts();
@@ -285,6 +294,20 @@ TEST_F(ExitSeqTest, StatusTellsWhetherSettingsAndScoresWereSaved) {
         OpenDebugLog("../Debug.txt");
         Graphics(800, 600, 0, 60, 0);
     }
+}
+
+// A save that failed while the game ran (the completion file when a game
+// ended) counts as much as one at the end: its comment came at once, and
+// the run ends with status 1 though the settings and scores were saved.
+TEST_F(ExitSeqTest, StatusCountsTheSavesThatFailedEarlierInTheRun) {
+    FailSaveScores();
+    EXPECT_EQ(CommentTexts(), std::vector<std::string>{"Could not save no such folder/scores.dat"});
+    hook::SaveScores = CountSaveScores;
+    ClearList(comments);
+    headless::Terminate();
+    EXPECT_EQ(RunFinish(), 1);
+    EXPECT_TRUE(CommentTexts().empty());
+    EXPECT_NE(Log().find("Saves that failed in this run : 1"), std::string::npos);
 }
 
 TEST_F(ExitSeqTest, WhatEndsTheClosingScreen) {

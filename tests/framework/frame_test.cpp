@@ -2,6 +2,7 @@
 #include "framework/exitseq.h"
 #include "framework/keycodes.h"
 #include "framework/pause.h"
+#include "framework/storedfile.h"
 
 using namespace fwtest;
 using headless::DrawCall;
@@ -361,6 +362,7 @@ TEST_F(Frame, AltF4WithEitherAltOrATerminateRequestEndsTheProgram) {
         }
         // The closing screen waits for an answer: the window is closed.
         headless::OnDelay([](int) { headless::Terminate(); });
+        ClearSaveFailures();  // the saves of earlier tests are not this run's
         bool ended = false;
         try {
             fps(UseFPS, 0, 0);

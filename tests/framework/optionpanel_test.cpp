@@ -128,24 +128,34 @@ TEST_F(OptionPanelTest, HiddenPanelDrawsNothingButTakesTheClicks) {
     EXPECT_EQ(mh1, 0);
 }
 
-TEST_F(OptionPanelTest, ClickDuringThePanelsOwnRunIsNotLost) {
+TEST_F(OptionPanelTest, ClicksCountFromTheFrameRoutinesLatch) {
     OptionScreen = 1;
     optin = 20;
     Options[OptFullscreen] = 0;
     Point(30, 30 + optin + 16);  // the window button
     mh1 = MouseHit(1);
     Option();
-    // Pressed after the panel counted, before the frame routine's latch.
+    EXPECT_EQ(Options[OptFullscreen], 0);
+    // Pressed after the panel counted, before the frame routine's latch: the
+    // latch takes it, and the next run replaces the latch's count with the
+    // presses made since.
     headless::MouseButton(1, true);
     headless::MouseButton(1, false);
     mh1 = MouseHit(1);
     mh2 = MouseHit(2);
+    ASSERT_EQ(mh1, 1);
+    Option();
+    EXPECT_EQ(mh1, 0);
     EXPECT_EQ(Options[OptFullscreen], 0);
+    // Pressed after the latch: the next run takes it, once.
+    mh1 = MouseHit(1);
+    headless::MouseButton(1, true);
+    headless::MouseButton(1, false);
     Option();
     EXPECT_EQ(Options[OptFullscreen], 1);
     mh1 = MouseHit(1);
     Option();
-    EXPECT_EQ(Options[OptFullscreen], 1);  // counted once
+    EXPECT_EQ(Options[OptFullscreen], 1);
 }
 
 TEST_F(OptionPanelTest, VolumesSnapWhileShown) {
@@ -317,29 +327,38 @@ TEST_F(OptionPanelTest, JoystickLinesToggle) {
     StickCount = 0;
 }
 
-// "Apply" runs a display change; a click on "Apply" in a nested run of the
-// panel during that change is ignored.
+// "Apply" runs a display change; "Apply" clicked again in a nested run of the
+// panel, as it slides out over that change, runs a second change inside the
+// first, which then finishes.
 int g_loadGameCalls = 0;
-int g_nestedOptin = 0;
+std::vector<int> g_nestedOptin;
 int NestedApplyClick() {
     ++g_loadGameCalls;
+    if (g_loadGameCalls > 1) return 0;
     // Click "Apply" on the panel as it slides out over the display change.
     mx = 30;
     my = optin - 32 + 266;  // where "Apply" lies after this run's slide
     headless::MouseButton(1, true);
     headless::MouseButton(1, false);
+    Options[OptResolution] = 3;
+    Options[OptWidth] = 1600;
+    Options[OptHeight] = 900;
     Option();
-    g_nestedOptin = optin;
+    g_nestedOptin.push_back(optin);
+    Option();  // the next frame's run: no click, no change
+    g_nestedOptin.push_back(optin);
     return 0;
 }
 
-TEST_F(OptionPanelTest, ApplyReopensTheDisplayOnceAndIgnoresNestedApply) {
+TEST_F(OptionPanelTest, ApplyChosenAgainDuringTheChangeRunsASecondChange) {
     const ScratchWeekFolder folder("fwui_apply_");
     const fs::path& dir = folder.dir;
     fs::create_directories(dir / "Common");
     FirstRun = 1;
+    headless::SetGraphicsModes({{800, 600}, {1280, 960}, {1600, 900}});
 
     g_loadGameCalls = 0;
+    g_nestedOptin.clear();
     hook::LoadGame = NestedApplyClick;
     OptionScreen = 1;
     optin = 20;
@@ -350,13 +369,22 @@ TEST_F(OptionPanelTest, ApplyReopensTheDisplayOnceAndIgnoresNestedApply) {
     headless::MouseButton(1, true);
     headless::MouseButton(1, false);
     Option();
-    EXPECT_EQ(g_loadGameCalls, 1);
+    EXPECT_EQ(g_loadGameCalls, 2);
     EXPECT_EQ(OptionScreen, 0);
-    EXPECT_EQ(g_nestedOptin, -12);
-    EXPECT_EQ(ApplyRunning, 0);
+    EXPECT_EQ(g_nestedOptin, (std::vector<int>{-12, -44}));
+    // The display the second change opened stays, with its settings.
+    EXPECT_EQ(GraphicsWidth(), 1600);
+    EXPECT_EQ(GraphicsHeight(), 900);
+    EXPECT_EQ(JScrw, 1600);
+    EXPECT_EQ(JScrh, 900);
+    EXPECT_EQ(Options[OptWidth], 1600);
+    EXPECT_EQ(Options[OptHeight], 900);
     EXPECT_EQ(FileType(dir / "Setup.ini"), 1);
     EXPECT_EQ(FileType(dir / "237" / "crash.dat"), 0);
     EXPECT_EQ(fs::current_path(), dir / "237");
+    // The outer run goes on with the slide where the nested runs left it.
+    EXPECT_EQ(optin, -44);
+    EXPECT_TRUE(Drew("Apply"));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@
 #include "framework/frame.h"
 #include "framework/hooks.h"
 #include "framework/settings.h"
+#include "framework/storedfile.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/framework/week_folder.h"
@@ -265,6 +266,7 @@ TEST_F(PauseTest, TerminateWhileWaitingForEscEndsTheProgram) {
     headless::KeyPress(VkEsc);
     delayStep = [&] {
         if (delays == 10) headless::Terminate();
+    ClearSaveFailures();  // the saves of earlier tests are not this run's
     };
     try {
         PauseMe();

@@ -82,7 +82,11 @@ TEST_F(Sfx, ClampsAndVolumes) {
         {100, 100, 10, -0.2f, 2, 4, 0, 1},
         {100, 100, NAN, NAN, NAN, 0.25f, 0, -1},
         {0, 100, 1, 1, 0, 1, 0, 0},  // master 0: plays, silent
-        {2147483647, 2147483647, 1, 1, 0.5f, 1, 1, 0.5f},
+        // Volumes above 100 from the settings file play louder, uncapped.
+        {150, 100, 1, 1, 0, 1, 1.5f, 0},
+        {120, 150, 1, 0.5f, 0, 1, 0.9f, 0},
+        {200, 100, 1, 1.5f, 0, 1, 2, 0},
+        {2147483647, 2147483647, 1, 1, 0.5f, 1, 4.611686e14f, 0.5f},
     };
     for (auto& c : cases) {
         Options[OptMaster] = c.master;
@@ -145,10 +149,10 @@ TEST_F(Sfx, MusicChannel) {
     EXPECT_TRUE(headless::AudioLog().empty());
 }
 
-TEST_F(Sfx, VolumeProductIsClampedWithoutOverflow) {
+TEST_F(Sfx, VolumeProductIsUncappedWithoutOverflow) {
     struct Case { int a, b; float v; } cases[] = {
-        {50, 50, 0.25f}, {100, 100, 1}, {0, 100, 0}, {150, 100, 1}, {-50, 50, 0},
-        {2147483647, 2147483647, 1}, {INT32_MIN, 2147483647, 0}, {10, 10, 0.01f}};
+        {50, 50, 0.25f}, {100, 100, 1}, {0, 100, 0}, {150, 100, 1.5f}, {300, 200, 6}, {-50, 50, -0.25f},
+        {2147483647, 2147483647, 4.611686e14f}, {INT32_MIN, 2147483647, -4.611686e14f}, {10, 10, 0.01f}};
     for (auto& c : cases) EXPECT_FLOAT_EQ(VolumeProduct(c.a, c.b), c.v) << c.a << "*" << c.b;
 }
 

@@ -18,6 +18,7 @@
 #include "framework/display.h"
 #include "framework/exitseq.h"
 #include "framework/frame.h"
+#include "framework/hooks.h"
 #include "framework/settings.h"
 #include "framework/sfx.h"
 #include "game/closing.h"
@@ -220,6 +221,51 @@ TEST_F(Ending, BannerStandsOnTheLastFrameWithItsSoundAndTwoFlips) {
         EXPECT_EQ(d[1].kind, DrawCall::Image);
         EXPECT_EQ(d[1].image, LastFrameImage());
         EXPECT_EQ(d.back().kind, DrawCall::Flip);
+    }
+}
+
+// An Esc that arrives after EndFrame's own test, while the frame routine
+// takes in events, opens the pause menu there; a Quit then shows Game Over
+// over this game's frame, grabbed before the menu drew: not an older copy,
+// not an empty image. With Esc already down at EndFrame's test the frame is
+// grabbed there, once.
+TEST_F(Ending, EscBetweenTheTwoTestsStillKeepsThisFrame) {
+    for (bool early : {false, true}) {
+        SCOPED_TRACE(early ? "Esc down at EndFrame's test" : "Esc between the tests");
+        FreeImage(LastFrameImage());
+        Game g;
+        InGame = 1;
+        headless::SetBackBufferColor(0xFF123456);
+        ScriptPauseMenu(onFlip, onDelay, true);
+        const std::function<void(int)> menu = onFlip;
+        // The pause menu's frames are of another colour.
+        onFlip = [menu](int flip) {
+            headless::SetBackBufferColor(0xFF654321);
+            menu(flip);
+        };
+        const HookFn scores = hook::DrawScores;
+        static int pressed;
+        pressed = 0;
+        // The first call is the frame routine's, before its own Esc test.
+        hook::DrawScores = [] {
+            if (pressed++ == 0) headless::KeyPress(27);
+            return 0;
+        };
+        const HookFn pauseOpens = hook::PauseOpens;
+        if (early) headless::KeyPress(27);
+        EndFrame(g);
+        hook::DrawScores = scores;
+        onFlip = nullptr;
+        onDelay = nullptr;
+        headless::KeyRelease(27);
+        EXPECT_GE(pressed, 1);
+        EXPECT_EQ(g.endcode, EndQuit);
+        ASSERT_NE(LastFrameImage(), 0);
+        ASSERT_EQ(ImageWidth(LastFrameImage()), MyScrw);
+        const uint8_t* px = LockImage(LastFrameImage(), 0, true, false);
+        EXPECT_EQ(ReadPixelARGB(px, MyScrw, MyScrw / 2, MyScrh / 2), 0xFF123456u);
+        UnlockImage(LastFrameImage(), 0);
+        EXPECT_EQ(hook::PauseOpens, pauseOpens) << "the frame routine's hook is put back";
     }
 }
 

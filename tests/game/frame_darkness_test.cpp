@@ -22,7 +22,7 @@ TEST_F(Darkness, CornerPerResolution) {
         Open(c.w, c.h);
         IsDark = 2;
         SetCol(10, 20, 30, 0.3f);
-        Blend(3);  // as the particle step leaves it
+        Blend(BlendLight);  // as the particle step leaves it
         DrawDarkness(g);
         const auto d = ImageDraws();
         ASSERT_EQ(d.size(), 1u);

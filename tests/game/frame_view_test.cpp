@@ -90,7 +90,7 @@ TEST_F(FrameStartTest, ClearsCountsAndResetsTheDrawingState) {
     SetRot(33);
     SetSize(3, 2);
     SetCol(1, 2, 3, 0.5f);
-    Blend(3);
+    Blend(BlendLight);
     headless::ClearDraws();
     FrameStart(g);
     EXPECT_EQ(DrawCount[1], 0);
@@ -125,6 +125,8 @@ TEST_F(FrameStartTest, CellPositionsAndVisibility) {
         {672 + std::ldexp(1.0f, -14), 28, 1119, true},  // in float the difference would round up to 1120
         {-11.5f, 27, 1600 + 139, true},                 // exact difference JScrw + 139.5
         {-12, 27, 1600 + 140, false},
+        {0x1p-147f, 1, 63, true},    // a camera a subnormal above 0: 64 less a hair
+        {-0x1p-147f, 0, 0, true},     // a hair above 0 truncates to 0
     };
     for (const Case& c : cases) {
         scrx = c.cam;

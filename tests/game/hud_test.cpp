@@ -83,7 +83,7 @@ TEST_F(Hud, LayoutAtEachResolution) {
         SCOPED_TRACE(r.w);
         Screen(r.w, r.h);
         SetSize(2);
-        Blend(3);
+        Blend(BlendLight);
         SetCol(10, 20, 30, 0.25f);
         SetImageFont(Font[10]);
         const auto t = Step(7, 150);

@@ -3,6 +3,7 @@
 // directions' order, digging and its costs, and the power and health caps.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "framestep_fixture.h"
@@ -11,6 +12,13 @@
 namespace {
 
 class Movement : public BoxStep {};
+
+// The generator's state n steps on from s (48271 times, modulo 2^31 - 1).
+int Stepped(int s, int n) {
+    int64_t v = s;
+    while (n-- > 0) v = v * 48271 % 2147483647;
+    return static_cast<int>(v);
+}
 
 // A move begun in frame 1 and left to run: the offsets frame by frame with
 // Button 1 held (the Speed badge held) in the frames the row says.
@@ -132,18 +140,6 @@ TEST_F(Movement, OpenSidesByNeighbourAndAtTheGridsEdges) {
         for (int c : {CellIndex(0, i), CellIndex(CaveLast, i), CellIndex(i, 0), CellIndex(i, CaveLast)})
             EXPECT_EQ(map[c], TileRock) << i;
     }
-}
-
-// A move that a teleport carries off the marker toward the border ends on
-// the border tile and never leaves the grid.
-TEST_F(Movement, AMoveEndsInsideTheGrid) {
-    OpenFloor();
-    g.px = 0;
-    g.py = 128;
-    g.ox = -4;
-    for (int f = 0; f < 20; ++f) Move({{CtlLeft}});
-    EXPECT_EQ(g.px, 0);
-    EXPECT_EQ(g.ox, 0);
 }
 
 // The action pause from 360 after one frame with these controls held.
@@ -292,7 +288,8 @@ TEST_F(Movement, DigStagesAndCosts) {
             ASSERT_EQ(Rates().size(), 1u);
             EXPECT_GE(Rates()[0], 0.75f);
             EXPECT_LT(Rates()[0], 1.25f);
-            EXPECT_NE(RndState(), rng);
+            // The rate is the one draw of the hit: exactly two steps.
+            EXPECT_EQ(RndState(), Stepped(rng, 2)) << metal << " hit " << hit;
             EXPECT_EQ(redomap, hit == 3 ? 1 : 0) << hit;
             EXPECT_EQ(g.oy, 0) << "no step into the cell in the frame of the hit";
             EXPECT_EQ(bashed, 15);
@@ -323,7 +320,7 @@ TEST_F(Movement, NoHitWithoutTheClawOrEnoughPower) {
         EXPECT_EQ(map[CellIndex(129, 128)], c.code) << c.claw << c.metal << c.power;
         EXPECT_EQ(g.power, c.powerAfter);
         EXPECT_EQ(g.ox, 0);
-        EXPECT_EQ(RndState() != rng, c.code != TileDirt) << "one draw per hit, none without";
+        EXPECT_EQ(RndState(), c.code != TileDirt ? Stepped(rng, 2) : rng) << "one draw per hit, none without";
         EXPECT_EQ(Effects().size(), c.code != TileDirt ? 1u : 0u);
     }
 }

@@ -70,6 +70,11 @@ TEST_F(Particles, DrawPositionAndState) {
         {1000.5f, 2000.25f, 0, 0, 600, 1500, 396, 496},
         {998.5f, 1996.25f, 2, 4, 600, 1500, 396, 496},  // moved before it is drawn
         {601.3f, 1504.5f, 0, 0, 600, 1500, -2, 0},       // -2.7 and -0.5 truncate toward zero
+        // A camera easing toward 0 comes within subnormals of it: 96 less a
+        // hair truncates to 95, and a difference that crosses 0 truncates to 0.
+        {100, 4, 0, 0, 0x1p-147f, 0x1p-147f, 95, 0},
+        {100, 4, 0, 0, -0x1p-147f, -0x1p-147f, 96, 0},
+        {1000.5f, 2000.25f, 0, 0, 0x1p-14f, -0x1p-14f, 996, 1996},
     };
     for (const Case& c : cases) {
         Reset();

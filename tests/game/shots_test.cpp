@@ -233,6 +233,8 @@ TEST_F(Flight, TheScreenCornerIsTruncatedTowardZero) {
         {0, 1312 + 6 - 16 + 42.75f, -42 + 16},  // corner -42.75 gives -42, not -43
         {0, 1312 + 6 - 16 - 10.5f, 10 + 16},
         {1, 1312 + 12 - 24 + 3.25f, -3 + 24},
+        {0, 0x1p-14f, 1301 + 16},  // 1302 less 2^-14; in float 1318 - 2^-14 rounds back to 1318
+        {0, 0x1p-147f, 1301 + 16},  // a camera easing toward 0 gets this close
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.camx);

@@ -208,6 +208,29 @@ TEST_F(SdlJoystick, AxesHatAndButtonsOfAVirtualJoystick) {
     EXPECT_EQ(JoyName(1), "");
 }
 
+// A joystick query brings the joystick's state up to date itself and takes
+// in no system event: a key event pending before the queries is still
+// queued after them, for the keyboard's next query.
+TEST_F(SdlJoystick, QueriesReadTheStickAndTakeInNoEvents) {
+    update();
+    pushKey(SDL_KEYDOWN, SDL_SCANCODE_A, SDLK_a);
+    SDL_JoystickSetVirtualButton(joy_, 3, SDL_PRESSED);
+    SDL_JoystickSetVirtualAxis(joy_, 0, 32767);
+    SDL_JoystickSetVirtualHat(joy_, 0, SDL_HAT_RIGHT);
+    EXPECT_EQ(JoyDown(3, 0), 1);
+    EXPECT_FLOAT_EQ(JoyX(0), 1);
+    EXPECT_FLOAT_EQ(JoyHat(0), 0.25f);
+    EXPECT_FLOAT_EQ(JoyY(0), 0);
+    EXPECT_EQ(JoyCount(), 1);
+    EXPECT_FALSE(JoyName(0).empty());
+    EXPECT_EQ(JoyButtonCaps(0), 0x7FFF);
+    EXPECT_EQ(SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_KEYDOWN, SDL_KEYDOWN), 1);
+    EXPECT_EQ(KeyDown(65), 1);
+    pushKey(SDL_KEYUP, SDL_SCANCODE_A, SDLK_a);
+    EXPECT_EQ(KeyDown(65), 0);
+    FlushKeys();
+}
+
 TEST_F(SdlJoystick, MissingHatAxesAndButtonsReadZero) {
     int index = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, 2, 4, 0);
     ASSERT_EQ(index, 1) << SDL_GetError();

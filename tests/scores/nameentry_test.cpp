@@ -16,6 +16,7 @@
 #include "framework/hooks.h"
 #include "framework/keycodes.h"
 #include "framework/settings.h"
+#include "framework/storedfile.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "scores/nameentry.h"
@@ -212,6 +213,7 @@ TEST_F(NameEntry, WaitsSleepUntilReleaseAndEndOnClickOrEsc) {
 
 TEST_F(NameEntry, QuitRequestDuringTheWaitEndsTheProgram) {
     headless::MouseButton(1, true);
+    ClearSaveFailures();  // the saves of earlier tests are not this run's
     onDelay_ = [](int n) {
         if (n == 10) headless::Terminate();
     };

@@ -1,5 +1,7 @@
 #include "canvas.h"
 
+#include "platform/writes.h"
+
 #include <png.h>
 
 #include <algorithm>
@@ -198,7 +200,7 @@ static unsigned char to8(float v) {
 }
 
 bool writePng(const std::string& path, const Img& im, bool withAlpha, int level) {
-  FILE* f = std::fopen(path.c_str(), "wb");
+  FILE* f = OpenStreamForWriting(path);
   if (!f) return false;
   png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
   png_infop info = png ? png_create_info_struct(png) : nullptr;

@@ -1,13 +1,16 @@
 // assetgen: writes the game's data folder (Files/Common and Files/237) and a
 // contact sheet of every picture. Usage: assetgen <Files dir> [contact sheet]
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "assets.h"
+#include "platform/writes.h"
 #include "textdraw.h"
 
 #ifndef FONT_MAIN
@@ -32,9 +35,11 @@
 static bool copyFile(const std::string& from, const std::string& to) {
   std::ifstream in(from, std::ios::binary);
   if (!in) return false;
-  std::ofstream out(to, std::ios::binary | std::ios::trunc);
-  out << in.rdbuf();
-  return bool(out);
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const int fd = OpenForWriting(to, false);
+  if (fd < 0) return false;
+  const bool ok = WriteAll(fd, bytes.data(), bytes.size());
+  return close(fd) == 0 && ok;
 }
 
 static void mkdirs(const std::string& p) {

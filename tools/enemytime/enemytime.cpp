@@ -24,6 +24,7 @@
 #include "game/state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tools/playtool/args.h"
 #include "tools/playtool/opengame.h"
 #include "world/cave.h"
 #include "world/records.h"
@@ -48,16 +49,22 @@ void TopUpEnemies(const Game& g, size_t wanted) {
 
 int main(int argc, char** argv) {
     int y = 0, m = 0, d = 0, frames = 2000, w = 1600, h = 900, enemies = 0;
-    if (argc < 2 || std::sscanf(argv[1], "%d-%d-%d", &y, &m, &d) != 3 || m < 1 || m > 12 || d < 1 ||
-        d > MonthDays(m, y)) {
+    auto usage = [](const std::string& why) {
+        if (!why.empty()) std::fprintf(stderr, "enemytime: %s\n", why.c_str());
         std::fprintf(stderr, "usage: enemytime YYYY-MM-DD [--frames N] [--res WxH] [--enemies N]\n");
         return 2;
-    }
-    for (int i = 2; i + 1 < argc; i += 2) {
+    };
+    if (argc < 2) return usage("");
+    if (!ParseDateText(argv[1], y, m, d) || d > MonthDays(m, y)) return usage(std::string("not a date: ") + argv[1]);
+    for (int i = 2; i < argc; i += 2) {
         const std::string o = argv[i];
-        if (o == "--frames") frames = std::max(1, std::atoi(argv[i + 1]));
-        if (o == "--enemies") enemies = std::max(0, std::atoi(argv[i + 1]));
-        if (o == "--res" && std::sscanf(argv[i + 1], "%dx%d", &w, &h) != 2) return 2;
+        if (o != "--frames" && o != "--enemies" && o != "--res") return usage("unknown option " + o);
+        if (i + 1 >= argc) return usage(o + " needs a value");
+        const std::string v = argv[i + 1];
+        const bool ok = o == "--frames"    ? ParseWhole(v, 1, 100000000, frames)
+                        : o == "--enemies" ? ParseWhole(v, 0, 1000000, enemies)
+                                           : ParseSize(v, 320, 200, w, h);
+        if (!ok) return usage(o + " does not take \"" + v + "\"");
     }
     if (!OpenHeadlessGame("enemytime", w, h)) return 1;
     ChooseDate(y, m, d);

@@ -20,6 +20,7 @@
 #include "framework/comments.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
 #include "framework/log.h"
 #include "framework/settings.h"
@@ -44,7 +45,7 @@ static void DrawPicture(int frame) {
     DrawRect(JScrw * 0.25f, JScrh * 0.25f, JScrw * 0.5f, JScrh * 0.5f);
     ResetDraw();
     for (int i = 0; i < 16; ++i) drawimg(BadgeIcons, JScrw / 2 - 8 * 70 + i * 70, JScrh / 2 - 32, i, 1);
-    SetImageFont(Font[7]);
+    SetImageFont(Font[FontSecond32]);
     SetCol(255, 255, 255);
     Text(JScrw / 2, JScrh / 4 + 40, "Framework " + Str(frame), 1, 1);
 }

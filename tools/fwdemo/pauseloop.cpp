@@ -6,6 +6,7 @@
 #include "framework/assets.h"
 #include "framework/display.h"
 #include "framework/draw.h"
+#include "framework/fontslots.h"
 #include "framework/frame.h"
 #include "platform/platform.h"
 
@@ -29,7 +30,7 @@ static void DrawScene(int frame) {
         }
     }
     ResetDraw();
-    SetImageFont(Font[7]);
+    SetImageFont(Font[FontSecond32]);
     Text(JScrw / 2, JScrh / 8, "Pause demo " + Str(frame), 1, 1);
 }
 

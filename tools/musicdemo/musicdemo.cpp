@@ -1,6 +1,11 @@
 // Plays the demo song of the music generator through the software mixer for
 // a number of seconds, ticking the player as the frame routine would, and
-// prints one line per note started: "note <ms> <track>".
+// prints one line per note started:
+//   note <ms> <track> <due> <from> <to>
+// <ms> when the tick started it and <due> when its row was due (both from
+// the start), <from> and <to> the mixer's output frames mixed before and
+// after that tick: the note sounds from an output frame in between (plus
+// the output's fixed latency), however late the tick ran.
 //
 //   musicdemo [seconds] [seed]      (run from the build folder, beside Files/)
 #include <cstdio>
@@ -13,6 +18,7 @@
 #include "music/player.h"
 #include "music/song.h"
 #include "platform/platform.h"
+#include "platform/sdl/sdl_mixer.h"
 
 int main(int argc, char** argv) {
     int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
@@ -36,11 +42,14 @@ int main(int argc, char** argv) {
     int start = MilliSecs();
     int last[5] = {0, 0, 0, 0, 0};
     while (MilliSecs() - start < seconds * 1000) {
+        const int due = OSVM_BeatAt;
+        const long long from = plat::sdl::MixedFrames();
         OSVM_Play();
+        const long long to = plat::sdl::MixedFrames();
         for (int t = 0; t < 5; ++t) {
             if (Channel[t] != last[t]) {
                 last[t] = Channel[t];
-                std::printf("note %d %d\n", MilliSecs() - start, t);
+                std::printf("note %d %d %d %lld %lld\n", MilliSecs() - start, t, due - start, from, to);
             }
         }
         Delay(2);

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -15,6 +15,10 @@
 #include "filter.h"
 #include "rng.h"
 #include "wav.h"
+
+#include <unistd.h>
+
+#include "platform/writes.h"
 
 namespace {
 
@@ -228,9 +232,9 @@ int main(int argc, char** argv) {
         ok &= WriteWav(dir + "lead" + std::to_string(v) + ".wav", Lead(v));
         ok &= WriteWav(dir + "accompany" + std::to_string(v) + ".wav", Accompany(v));
     }
-    std::ofstream song(dir + "demo.ini", std::ios::binary);
-    song << kDemoSong;
-    ok &= bool(song);
+    const int song = OpenForWriting(dir + "demo.ini", false);
+    ok &= song >= 0 && WriteAll(song, kDemoSong, std::strlen(kDemoSong));
+    if (song >= 0) ok &= close(song) == 0;
     if (!ok) {
         std::fprintf(stderr, "musicgen: could not write into %s\n", dir.c_str());
         return 1;

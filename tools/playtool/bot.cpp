@@ -6,14 +6,13 @@
 #include <vector>
 
 #include "framework/controls.h"
+#include "game/badgeslots.h"
 #include "game/state.h"
 #include "world/cave.h"
 #include "world/records.h"
 
 namespace {
 
-constexpr int kCornerstones[4] = {1, 4, 13, 16};
-constexpr int kClaw = 6, kWater = 7, kFlame = 3, kMetalClaw = 5;
 constexpr int kDx[4] = {0, 0, -1, 1};
 constexpr int kDy[4] = {-1, 1, 0, 0};
 constexpr int kDirControl[4] = {CtlUp, CtlDown, CtlLeft, CtlRight};
@@ -30,7 +29,7 @@ constexpr int kGemWalk = 7;
 // out for gems then pays for many cells of digging.
 constexpr int kPowerShortOfCap = 10;
 
-int DigCost() { return GotBadge[kMetalClaw] ? 1 : 2; }
+int DigCost() { return GotBadge[BadgeMetalClaw] ? 1 : 2; }
 
 // Hits a diggable code still needs: 1 -> 4, 101 -> 3, 201 -> 2, 301 -> 1.
 int HitsLeft(int code) { return 4 - code / 100; }
@@ -112,9 +111,9 @@ Plan PlanTo(const Game& g, Goal isGoal, bool dig) {
 
 // The badge slot the bot wants next, or 0 for the exit.
 int NextBadge() {
-    if (!GotBadge[kClaw]) return kClaw;
-    if (!GotBadge[kWater]) return kWater;
-    for (int s : kCornerstones)
+    if (!GotBadge[BadgeClaw]) return BadgeClaw;
+    if (!GotBadge[BadgeWater]) return BadgeWater;
+    for (int s : CornerstoneSlots)
         if (!GotBadge[s]) return -1;  // any missing Cornerstone: the nearest
     return 0;
 }
@@ -157,7 +156,7 @@ unsigned BotControls(Bot& bot, const Game& g) {
     if (want > 0) {
         bot.goal = "badge " + std::to_string(want);
         const int code = 50 + want;
-        plan = PlanTo(g, [&](int x, int y) { return MapAt(x, y) == code; }, GotBadge[kClaw] != 0);
+        plan = PlanTo(g, [&](int x, int y) { return MapAt(x, y) == code; }, GotBadge[BadgeClaw] != 0);
     } else if (want < 0) {
         // The nearest badge not held: the others help on the way to the
         // Cornerstones (shots, protection, healing, speed).
@@ -172,7 +171,7 @@ unsigned BotControls(Bot& bot, const Game& g) {
     // bot fetches the gems it can reach without digging until it has enough.
     const bool digNext = plan.found && solid(MapAt(plan.firstX, plan.firstY));
     if (digNext && g.power < 4 * DigCost()) bot.fetching = true;
-    if (bot.fetching && g.power >= (GotBadge[8] ? 150 : 100) - kPowerShortOfCap) bot.fetching = false;
+    if (bot.fetching && g.power >= (GotBadge[BadgeStamina] ? 150 : 100) - kPowerShortOfCap) bot.fetching = false;
     if (bot.fetching) {
         Plan gem = PlanTo(g, [&](int x, int y) { return MapAt(x, y) == TileGem; }, false);
         if (gem.found) {
@@ -201,7 +200,7 @@ unsigned BotControls(Bot& bot, const Game& g) {
     // direction; the box stands while Button 2 is held). A shot needs the
     // action lock free: a frame with nothing held frees it.
     const int aim = EnemyInLine(g);
-    if ((GotBadge[kWater] || GotBadge[kFlame]) && g.power > 4 && bullets.Count() < 4 && aim >= 0)
+    if ((GotBadge[BadgeWater] || GotBadge[BadgeFlame]) && g.power > 4 && bullets.Count() < 4 && aim >= 0)
         return bashed == 0 ? (1u << kDirControl[aim]) | (1u << CtlButton2) : 0;
 
     if (solid(MapAt(plan.firstX, plan.firstY))) {

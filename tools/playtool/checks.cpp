@@ -1,8 +1,14 @@
 #include "tools/playtool/checks.h"
 
+#include "game/badgeslots.h"
 #include "game/state.h"
+#include "scores/popups.h"
 #include "world/cave.h"
 #include "world/records.h"
+
+namespace {
+constexpr int kPopupLife = 120;  // frame routines a score popup starts with
+}  // namespace
 
 FrameCounts CountsNow() {
     FrameCounts c;
@@ -24,9 +30,9 @@ std::string CheckFrame(const Game& g, const FrameCounts& before) {
     // After the caps of the movement step a frame can add 3 power (a gem
     // picked up below the cap) and 5 for each attracted gem that arrived.
     const size_t arrived = before.sucks > sucks.Count() ? before.sucks - sucks.Count() : 0;
-    const int cap = GotBadge[8] ? 150 : 100;
+    const int cap = GotBadge[BadgeStamina] ? 150 : 100;
     if (g.power > cap + 3 + 5 * static_cast<int>(arrived)) return "power above its cap";
-    const int healthCap = GotBadge[15] ? 150 : 100;
+    const int healthCap = GotBadge[BadgeHealing] ? 150 : 100;
     if (g.health > healthCap + 1 + static_cast<int>(arrived)) return "health above its cap";
     if (g.endcode != EndRunning && g.endcode != EndOver && g.endcode != EndQuit) return "unknown end code";
     // Lifetimes bound the lists: a shot lives 601 passes and one starts at
@@ -36,5 +42,10 @@ std::string CheckFrame(const Game& g, const FrameCounts& before) {
     if (baddies.Count() > before.enemies) return "an enemy appeared";
     if (splash.Count() > 20) return "more cards than their lifetime allows";
     if (particles.Count() > 200000) return "particles without bound";
+    // The frame routine ages every score popup (the game's hook), those
+    // shown in this frame too: none still holds its full life.
+    bool unaged = false;
+    scoreget.ForEach([&unaged](const std::shared_ptr<ore>& p) { unaged = unaged || p->t >= kPopupLife; });
+    if (unaged) return "a score popup that does not age";
     return "";
 }

@@ -73,12 +73,13 @@ int RunMonkey(const MonkeyRun& run) {
             ++frames;
             const std::string fault = CheckFrame(g, before);
             if (!fault.empty()) {
-                std::printf("monkey FAULT date %04d-%02d-%02d frame %d: %s (px %d py %d ox %d oy %d power %d health %d)\n",
-                            y, mo, d, g.frame, fault.c_str(), g.px, g.py, g.ox, g.oy, g.power, g.health);
+                std::printf("monkey FAULT date %04d-%02d-%02d frame %lld: %s (px %d py %d ox %d oy %d power %d health %d)\n",
+                            y, mo, d, static_cast<long long>(g.frame), fault.c_str(), g.px, g.py, g.ox, g.oy, g.power, g.health);
                 return 1;
             }
         }
-        std::printf("monkey game %d date %04d-%02d-%02d frames %d end %d score %d\n", games, y, mo, d, g.frame,
+        std::printf("monkey game %d date %04d-%02d-%02d frames %lld end %d score %d\n", games, y, mo, d,
+                    static_cast<long long>(g.frame),
                     g.endcode, score);
         std::fflush(stdout);
     }

@@ -10,17 +10,21 @@
 #include "framework/frame.h"
 #include "framework/settings.h"
 #include "game/dayrules.h"
-#include "main/appfolder.h"
+#include "main/hookup.h"
 #include "main/tables.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "tools/playtool/scratchdata.h"
 #include "world/images.h"
 
 bool OpenHeadlessGame(const char* tool, int w, int h) {
-    if (!EnterAppFolder() || !ChangeDir("Files/") || !ChangeDir(WeekFolder())) {
+    if (!EnterScratchDataFolder(tool)) return false;
+    if (!ChangeDir(WeekFolder())) {
         std::fprintf(stderr, "%s: no data folder Files/%s beside the tool\n", tool, WeekFolder().c_str());
         return false;
     }
+    // The game's hooks: score popups age, the music ticks, as in the game.
+    ConnectHooks();
     headless::SetDrawLogLimit(20000);
     CreateFirstPhaseTables();
     FillDayRules();

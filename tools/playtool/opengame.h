@@ -1,5 +1,6 @@
-// The headless game display the developer tools play on: the data folder's
-// week folder as working folder, a w x h display with its virtual
+// The headless game display the developer tools play on: the week folder of
+// a scratch copy of the data folder as working folder (tools/playtool/
+// scratchdata.h), the game's hooks, a w x h display with its virtual
 // resolution, the common assets and the game's images, fixed draw budgets.
 #pragma once
 

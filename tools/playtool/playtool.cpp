@@ -14,11 +14,14 @@
 // code is set or N frames (default 600) have passed; the closing of the game
 // is not run. The same date and script give the same output on every run and
 // build.
+//
+// The game runs on a scratch copy of the data folder (scratchdata.h): what
+// it saves, as the exit step's completion file, never reaches the player's
+// files. FILE paths are taken from the folder the tool was started in. A bad
+// argument or script ends the tool with status 2 and a line saying why.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,8 @@
 #include "framework/controls.h"
 #include "framework/settings.h"
 #include "framework/dates.h"
+#include "framework/weekdays.h"
+#include "game/badgeslots.h"
 #include "game/dayrules.h"
 #include "game/play.h"
 #include "game/setup/levelsetup.h"
@@ -33,6 +38,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "scores/result.h"
+#include "tools/playtool/args.h"
 #include "tools/playtool/bot.h"
 #include "tools/playtool/checks.h"
 #include "tools/playtool/monkey.h"
@@ -69,64 +75,64 @@ bool ValidDate(int y, int m, int d) {
     return y >= 1 && y <= 9999 && m >= 1 && m <= 12 && d >= 1 && d <= MonthDays(m, y);
 }
 
-bool ParseArgs(int argc, char** argv, Args& a) {
-    if (argc < 2) return false;
-    char tail = 0;
-    if (std::string(argv[1]) == "--monkey") {
-        if (argc < 3) return false;
-        a.monkey = true;
-        a.monkeyRun.seed = static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10));
-        a.frames = a.monkeyRun.framesPerGame;
-        for (int i = 3; i < argc; ++i) {
-            const std::string o = argv[i];
-            if (i + 1 >= argc) return false;
-            if (o == "--games") {
-                a.monkeyRun.games = std::atoi(argv[++i]);
-            } else if (o == "--seconds") {
-                a.monkeyRun.seconds = std::atoi(argv[++i]);
-            } else if (o == "--frames") {
-                a.monkeyRun.framesPerGame = std::atoi(argv[++i]);
-            } else {
-                return false;
-            }
-        }
-        return a.monkeyRun.games > 0 || a.monkeyRun.seconds > 0;
-    }
-    if (std::sscanf(argv[1], "%4d-%2d-%2d%c", &a.y, &a.m, &a.d, &tail) != 3 ||
-        !ValidDate(a.y, a.m, a.d)) {
-        std::fprintf(stderr, "playtool: not a date: %s\n", argv[1]);
-        return false;
-    }
-    for (int i = 2; i < argc; ++i) {
+// False with a line naming what is wrong (the caller prints the usage).
+bool Refuse(const std::string& why) {
+    std::fprintf(stderr, "playtool: %s\n", why.c_str());
+    return false;
+}
+
+// A count option's value: a whole number from 1 up.
+bool Count(const std::string& option, const char* value, int& out) {
+    if (ParseWhole(value, 1, 2000000000, out)) return true;
+    return Refuse(option + " needs a whole number from 1, not \"" + value + "\"");
+}
+
+bool ParseMonkey(int argc, char** argv, Args& a) {
+    a.monkey = true;
+    if (argc < 3) return Refuse("--monkey needs a seed");
+    if (!ParseWhole(argv[2], 0u, 4294967295u, a.monkeyRun.seed))
+        return Refuse(std::string("--monkey needs a whole number as its seed, not \"") + argv[2] + "\"");
+    for (int i = 3; i < argc; ++i) {
         const std::string o = argv[i];
-        const bool more = i + 1 < argc;
-        if (o == "--quiet") {
-            a.quiet = true;
-        } else if (o == "--bot") {
-            a.bot = true;
-        } else if (o == "--record" && more) {
-            a.record = argv[++i];
-        } else if (o == "--script" && more) {
-            a.script = argv[++i];
-        } else if (o == "--frames" && more) {
-            a.frames = std::atoi(argv[++i]);
-            if (a.frames < 1) return false;
-        } else if (o == "--res" && more) {
-            if (std::sscanf(argv[++i], "%dx%d", &a.w, &a.h) != 2 || a.w < 320 || a.h < 200) return false;
-        } else {
-            std::fprintf(stderr, "playtool: unknown option %s\n", o.c_str());
-            return false;
-        }
+        if (o != "--games" && o != "--seconds" && o != "--frames") return Refuse("unknown option " + o);
+        if (i + 1 >= argc) return Refuse(o + " needs a value");
+        int& field = o == "--games" ? a.monkeyRun.games : o == "--seconds" ? a.monkeyRun.seconds
+                                                                           : a.monkeyRun.framesPerGame;
+        if (!Count(o, argv[++i], field)) return false;
     }
+    if (a.monkeyRun.games == 0 && a.monkeyRun.seconds == 0) return Refuse("--monkey needs --games or --seconds");
     return true;
 }
 
-bool ReadText(const std::string& path, std::string& out) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    std::ostringstream s;
-    s << in.rdbuf();
-    out = s.str();
+bool ParseArgs(int argc, char** argv, Args& a) {
+    if (argc < 2) return false;
+    if (std::string(argv[1]) == "--monkey") return ParseMonkey(argc, argv, a);
+    if (!ParseDateText(argv[1], a.y, a.m, a.d) || !ValidDate(a.y, a.m, a.d))
+        return Refuse(std::string("not a date: ") + argv[1]);
+    for (int i = 2; i < argc; ++i) {
+        const std::string o = argv[i];
+        if (o == "--quiet") {
+            a.quiet = true;
+            continue;
+        }
+        if (o == "--bot") {
+            a.bot = true;
+            continue;
+        }
+        if (o != "--record" && o != "--script" && o != "--frames" && o != "--res")
+            return Refuse("unknown option " + o);
+        if (i + 1 >= argc) return Refuse(o + " needs a value");
+        const char* value = argv[++i];
+        if (o == "--record" || o == "--script") {
+            if (!*value) return Refuse(o + " needs a file");
+            // Taken from the folder the tool was started in.
+            (o == "--record" ? a.record : a.script) = FromStartFolder(value);
+        } else if (o == "--frames") {
+            if (!Count(o, value, a.frames)) return false;
+        } else if (!ParseSize(value, 320, 200, a.w, a.h)) {
+            return Refuse(std::string("--res needs WxH of at least 320x200, not \"") + value + "\"");
+        }
+    }
     return true;
 }
 
@@ -166,17 +172,17 @@ namespace {
 std::string FrameLine(const Game& g) {
     char buf[512];
     std::snprintf(buf, sizeof buf,
-                  "frame %d px %d py %d ox %d oy %d power %d health %d score %d end %d camx %.9g "
+                  "frame %lld px %d py %d ox %d oy %d power %d health %d score %d end %d camx %.9g "
                   "camy %.9g mapsize %d",
-                  g.frame, g.px, g.py, g.ox, g.oy, g.power, g.health, score, g.endcode,
+                  static_cast<long long>(g.frame), g.px, g.py, g.ox, g.oy, g.power, g.health, score, g.endcode,
                   static_cast<double>(scrx), static_cast<double>(scry), mapsize);
     std::string line = buf;
     line += " badges ";
-    for (int s = 1; s <= 16; ++s) line += GotBadge[s] != 0 ? '1' : '0';
+    for (int s = 1; s <= BadgeSlotCount; ++s) line += GotBadge[s] != 0 ? '1' : '0';
     line += " particles " + std::to_string(particles.Count());
     line += " gems " + std::to_string(GemCells());
     line += " cards " + std::to_string(splash.Count());
-    if (PlayDay == 4) line += " timeleft " + std::to_string(g.timeleft);
+    if (PlayDay == Weekday::Friday) line += " timeleft " + std::to_string(g.timeleft);
     std::snprintf(buf, sizeof buf, " shots %zu sucks %zu pulse %d", bullets.Count(), sucks.Count(),
                   g.pulse);
     line += buf;
@@ -192,16 +198,10 @@ int main(int argc, char** argv) {
     if (!ParseArgs(argc, argv, a)) return Usage();
     if (a.monkey) return OpenSession(a.w, a.h) ? RunMonkey(a.monkeyRun) : 1;
     std::vector<ScriptLine> script;
-    if (!a.script.empty()) {
-        std::string text, error;
-        if (!ReadText(a.script, text)) {
-            std::fprintf(stderr, "playtool: cannot read %s\n", a.script.c_str());
-            return 1;
-        }
-        if (!ParseScript(text, script, error)) {
-            std::fprintf(stderr, "playtool: %s: %s\n", a.script.c_str(), error.c_str());
-            return 1;
-        }
+    std::string error;
+    if (!a.script.empty() && !ReadScript(a.script, script, error)) {
+        std::fprintf(stderr, "playtool: script %s: %s\n", a.script.c_str(), error.c_str());
+        return 2;
     }
     if (!OpenSession(a.w, a.h)) return 1;
 
@@ -212,7 +212,7 @@ int main(int argc, char** argv) {
     std::vector<unsigned> held;  // by frame, for --record
     FrameCounts before;
     while (g.endcode == EndRunning && g.frame < a.frames) {
-        held.push_back(a.bot ? BotControls(bot, g) : HeldInFrame(script, g.frame + 1));
+        held.push_back(a.bot ? BotControls(bot, g) : HeldInFrame(script, static_cast<int>(g.frame) + 1));
         HoldControls(held.back(), down);
         if (a.bot) before = CountsNow();
         GameFrame(g);
@@ -220,7 +220,7 @@ int main(int argc, char** argv) {
         if (a.bot) {
             const std::string fault = CheckFrame(g, before);
             if (!fault.empty()) {
-                std::printf("FAULT frame %d: %s\n", g.frame, fault.c_str());
+                std::printf("FAULT frame %lld: %s\n", static_cast<long long>(g.frame), fault.c_str());
                 return 1;
             }
             if (!BotStuck(bot).empty()) break;
@@ -230,7 +230,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "playtool: cannot write %s\n", a.record.c_str());
         return 1;
     }
-    std::printf("result end %d frames %d score %d", g.endcode, g.frame, score);
+    std::printf("result end %d frames %lld score %d", g.endcode, static_cast<long long>(g.frame), score);
     // What the closing would file for a game that ended: the quit mark and
     // the completion mark of its score record.
     if (g.endcode != EndRunning) std::printf(" quit %d best30 %d", g.endcode == EndQuit ? 1 : 0, MyBest[30]);

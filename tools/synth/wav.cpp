@@ -1,5 +1,7 @@
 #include "wav.h"
 
+#include "platform/writes.h"
+
 #include <cstdio>
 
 bool writeWav16(const std::string& path, const std::vector<int16_t>& pcm) {
@@ -27,7 +29,7 @@ bool writeWav16(const std::string& path, const std::vector<int16_t>& pcm) {
   d += "data";
   u32(bytes);
   for (int16_t s : pcm) u16(uint16_t(s));
-  FILE* f = std::fopen(path.c_str(), "wb");
+  FILE* f = OpenStreamForWriting(path);
   if (!f) return false;
   bool ok = std::fwrite(d.data(), 1, d.size(), f) == d.size();
   return std::fclose(f) == 0 && ok;
