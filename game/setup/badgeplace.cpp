@@ -1,6 +1,7 @@
 // The fourteen badges placed by distance from the start cell (slots 1..5
 // and 8..16), each in a region of its own.
 #include <cstdlib>
+#include <iterator>
 
 #include "framework/frame.h"
 #include "game/badges.h"
@@ -8,6 +9,7 @@
 #include "game/setup/levelgrid.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
+#include "platform/platform.h"
 #include "world/cave.h"
 #include "world/queries.h"
 
@@ -62,6 +64,64 @@ bool FallbackBadgeCell(int px, int py, int entry, int e, int& bx, int& by) {
     return false;
 }
 
+// The squared distances of the band want - 2 .. want + 2: a cell's distance
+// Int(Sqr(n)) lies in the band exactly when lo <= n < hi (the square root
+// of an integer this small rounds to no whole number above its own).
+struct Band {
+    long lo = 0, hi = 0;
+    explicit Band(int want) {
+        const long low = want - 2, high = want + 2;
+        lo = low > 0 ? low * low : 0;
+        hi = high >= 0 ? (high + 1) * (high + 1) : 0;
+    }
+    bool Has(long n) const { return n >= lo && n < hi; }
+};
+
+// Repeats findgap until its cell is free (and, for a slot by distance, in the
+// band of the wanted distance, which the misses move on), with the very same
+// draws and cells: the tries are looked at in blocks and drawn up to the
+// one that ends the search. The end cell lands in mx, my. Only called when
+// some cell ends it.
+void SearchBadgeGap(int px, int py, int entry, int e, int& want, int& misses) {
+    constexpr int kBlock = 64;
+    const bool byDistance = entry > 0;
+    int taken[std::size(grip)];
+    for (int i = 1; i <= e; ++i) taken[i - 1] = grip[i];
+    auto isTaken = [&](int label) {
+        for (int i = 0; i < e; ++i)
+            if (label == taken[i]) return true;
+        return false;
+    };
+    Band band(want);
+    int cells[kBlock];
+    for (;;) {
+        PeekGapTries(cells, kBlock);
+        for (int t = 0; t < kBlock; ++t) {
+            const int c = cells[t];
+            if (map[c] != TileEmpty) continue;
+            const int x = c % CaveStride, y = c / CaveStride;
+            if (byDistance) {
+                const long dx = px - x, dy = py - y;
+                if (!band.Has(dx * dx + dy * dy)) {
+                    if (++misses == kMissesPerStep) {
+                        ++want;
+                        misses = 0;
+                        if (want > kMaxWant) want = entry - 10;
+                        band = Band(want);
+                    }
+                    continue;
+                }
+            }
+            if (isTaken(pam[c])) continue;
+            RndSkip(2 * (t + 1));
+            mx = x;
+            my = y;
+            return;
+        }
+        RndSkip(2 * kBlock);
+    }
+}
+
 }  // namespace
 
 int PlaceBadges(const Game& g) {
@@ -85,23 +145,7 @@ int PlaceBadges(const Game& g) {
 
         int bx = 0, by = 0;
         if (searchEnds) {
-            for (;;) {
-                findgap();
-                bool reject = Taken(PamAt(mx, my), e);
-                if (byDistance) {
-                    const int distance = CellDistance(px, py, mx, my);
-                    if (distance < want - 2 || distance > want + 2) {
-                        reject = true;
-                        ++misses;
-                        if (misses == kMissesPerStep) {
-                            ++want;
-                            misses = 0;
-                            if (want > kMaxWant) want = entry - 10;
-                        }
-                    }
-                }
-                if (!reject) break;
-            }
+            SearchBadgeGap(px, py, entry, e, want, misses);
             bx = mx;
             by = my;
         } else if (FallbackBadgeCell(px, py, entry, e, bx, by)) {
