@@ -210,19 +210,19 @@ e2e_wait_screen() {
 }
 
 # e2e_press_until KEY FILE BEFORE AFTER [HOLD] [SECONDS]: one press of KEY
-# that lasts until the game has answered it, the screen (shot into FILE)
-# showing AFTER. BEFORE and AFTER are a check command and its words (no
-# quoting), run with the screenshot appended as in e2e_wait_screen. The key
-# is held until AFTER shows or HOLD seconds pass (default 8: screens that
-# act once per press however long it is held; a short HOLD for screens that
-# wait for the key's release), then AFTER may show up to 5 s later (a
-# loaded machine can take seconds over a frame of llvmpipe). A press
-# the game missed (it stalled through the whole press, or ran no frame
-# since the last release) is made again, but only while the screen still
-# shows BEFORE: a press taken twice, or answered with anything but AFTER,
-# fails. BEFORE "" makes a new press whatever the screen shows (presses
-# that are not counted). Status 1 when AFTER does not show within SECONDS
-# (default 40).
+# from the screen state BEFORE to AFTER, lasting until the game has
+# answered it. BEFORE and AFTER are a check command and its words (no
+# quoting), run with the screenshot (into FILE) appended as in
+# e2e_wait_screen. The key is held until AFTER shows or HOLD seconds pass
+# (default 8: screens that act once per press however long it is held; a
+# short HOLD for screens that wait for the key's release), then AFTER may
+# show up to 5 s later (a loaded machine can take seconds over a frame of
+# llvmpipe). A press the game missed (it stalled through the whole press,
+# or ran no frame since the last release) is made again, but only while
+# the screen still shows BEFORE: a press taken twice, or answered with
+# anything but AFTER, fails (or, taken twice late, leaves the next press's
+# AFTER and the final state one step off). Status 1 when AFTER does not
+# show within SECONDS (default 40).
 e2e_press_until() {
     local key="$1" file="$2" before="$3" after="$4" hold="${5:-8}" end
     end=$(( $(e2e_ms) + $(e2e_ms "${6:-40}") ))
@@ -236,9 +236,7 @@ e2e_press_until() {
         fi
         xdotool keyup "$key"
         e2e_wait_screen 5 "$file" $after && return 0
-        if [ -n "$before" ]; then
-            e2e_wait_screen 2 "$file" $before || return 1
-        fi
+        e2e_wait_screen 2 "$file" $before || return 1
         [ "$(e2e_ms)" -lt "$end" ] || return 1
         sleep 0.2
     done

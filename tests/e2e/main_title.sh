@@ -14,7 +14,14 @@ command -v python3 >/dev/null || e2e_fail "python3 is needed to lay out the cale
 # The calendar as the title screen lays it out. Subcommands:
 #   cell W H D M Y     probe point inside the cell of D-M-Y (away from its digits)
 #   move D M Y KEYS    the date after the arrow keys (U D L R letters)
-# The cell is worked out in the shell: it is asked for at every screenshot.
+# Worked out in the shell: it is asked for at every press and screenshot.
+cal_days() {
+    case "$1" in
+    4 | 6 | 9 | 11) echo 30 ;;
+    2) if [ $(( $2 % 4 )) -eq 0 ]; then echo 29; else echo 28; fi ;;
+    *) echo 31 ;;
+    esac
+}
 cal() {
     if [ "$1" = cell ]; then
         # Cells from Monday of the 1st's week (date's %u is 1 on Mondays).
@@ -22,24 +29,19 @@ cal() {
         echo $(( $2 / 2 - 175 + 50 * (i % 7) + 38 )) $(( $3 / 2 + 200 + 40 * (i / 7) + 6 ))
         return
     fi
-    python3 - "$@" <<'PY'
-import sys
-def days(m, y):
-    if m in (4, 6, 9, 11): return 30
-    if m == 2: return 29 if y % 4 == 0 else 28
-    return 31
-d, m, y = map(int, sys.argv[2:5])
-for k in sys.argv[5]:
-    n = days(m, y)
-    d += {"U": -7, "D": 7, "L": -1, "R": 1}[k]
-    if d > n: m += 1; d = 1
-    if d < 1:
-        m -= 1
-        d = days(m if m > 0 else 12, y)
-    if m < 1: m += 12; y -= 1
-    if m > 12: m -= 12; y += 1
-print(d, m, y)
-PY
+    local d="$2" m="$3" y="$4" keys="$5" j n
+    for (( j = 0; j < ${#keys}; j++ )); do
+        n=$(cal_days "$m" "$y")
+        case "${keys:j:1}" in U) d=$(( d - 7 )) ;; D) d=$(( d + 7 )) ;; L) d=$(( d - 1 )) ;; R) d=$(( d + 1 )) ;; esac
+        if [ "$d" -gt "$n" ]; then m=$(( m + 1 )) d=1; fi
+        if [ "$d" -lt 1 ]; then
+            m=$(( m - 1 ))
+            d=$(cal_days $(( m > 0 ? m : 12 )) "$y")
+        fi
+        if [ "$m" -lt 1 ]; then m=$(( m + 12 )) y=$(( y - 1 )); fi
+        if [ "$m" -gt 12 ]; then m=$(( m - 12 )) y=$(( y + 1 )); fi
+    done
+    echo "$d" "$m" "$y"
 }
 
 # One key press long enough for a frame to see it held, then released.
@@ -48,13 +50,14 @@ press() { e2e_press "$1" 0.12 0.12; }
 # step U|D|L|R: one arrow key press, held until the chosen cell has moved one
 # step from the date in $D $M $Y, which then becomes that step's date. A
 # missed press is made again; a press taken twice (or a step to any other
-# date) fails the test.
+# date) fails the test. The screenshot is a BMP: quicker to write and read
+# than a PNG, and taken after every press.
 step() {
     local nd nm ny key
     case "$1" in U) key=Up ;; D) key=Down ;; L) key=Left ;; R) key=Right ;; esac
     read -r nd nm ny <<<"$(cal move "$D" "$M" "$Y" "$1")"
-    e2e_press_until "$key" "$S/step.png" "chosen $D $M $Y" "chosen $nd $nm $ny" ||
-        e2e_fail "$key from $D-$M-$Y did not choose $nd-$nm-$ny (see $(basename "$S")/step.png)"
+    e2e_press_until "$key" "$S/step.bmp" "chosen $D $M $Y" "chosen $nd $nm $ny" ||
+        e2e_fail "$key from $D-$M-$Y did not choose $nd-$nm-$ny (see $(basename "$S")/step.bmp)"
     D=$nd M=$nm Y=$ny
 }
 
