@@ -6,6 +6,7 @@
 #include "framework/draw.h"
 #include "framework/sfx.h"
 #include "game/frame/particles.h"
+#include "game/frame/screenpos.h"
 #include "game/soundeffects.h"
 #include "game/state.h"
 #include "scores/popups.h"
@@ -24,8 +25,8 @@ constexpr float GemSparkSpeed = 4;
 void AttractedGemStep(Game& g) {
     ResetDraw();
     // The centre of the box's tile on screen (a move's offset is not added).
-    const double tx = static_cast<double>(g.px * 64 + 32) - static_cast<double>(scrx);
-    const double ty = static_cast<double>(g.py * 64 + 32) - static_cast<double>(scry);
+    const double tx = RealScreenX(g.px * 64 + 32);
+    const double ty = RealScreenY(g.py * 64 + 32);
     sucks.ForEach([&](const std::shared_ptr<ck>& record) {
         su = record;
         drawimg(gem, static_cast<int>(su->x), static_cast<int>(su->y), 0, 1);

@@ -11,6 +11,7 @@
 #include "framework/settings.h"
 #include "framework/sfx.h"
 #include "game/badges.h"
+#include "game/frame/screenpos.h"
 #include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/platform.h"
@@ -42,8 +43,8 @@ void DrawIconAndTitle(const lash& card, const std::string& title) {
         // The corner in double precision, truncated: a float sum rounds to
         // the next whole pixel when the true value lies just below it.
         const double grow = 32 * (static_cast<double>(t) / kTitleTime);
-        const int x = static_cast<int>(card.x - static_cast<double>(scrx) - grow);
-        const int y = static_cast<int>(card.y - static_cast<double>(scry) - grow);
+        const int x = RoundedScreenXThen(card.x, -grow);
+        const int y = RoundedScreenYThen(card.y, -grow);
         // Twice on the same pixels in light blending: double brightness.
         drawimg(BadgeIcons, x, y, static_cast<int>(card.b), 1);
         drawimg(BadgeIcons, x, y, static_cast<int>(card.b), 1);

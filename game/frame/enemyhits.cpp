@@ -6,6 +6,7 @@
 #include "framework/sfx.h"
 #include "game/badgeslots.h"
 #include "game/frame/particles.h"
+#include "game/frame/screenpos.h"
 #include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/list.h"
@@ -15,18 +16,13 @@
 
 namespace {
 
-// A cave coordinate less the camera, truncated toward zero.
-int OnScreenAxis(int cave, float camera) {
-    return static_cast<int>(static_cast<double>(cave) - static_cast<double>(camera));
-}
-
 bool HoldsProtection() { return GotBadge[BadgeProtection] == 1 && FlipBadge[BadgeProtection] == 0; }
 bool HoldsCombo() { return GotBadge[BadgeCombo] == 1 && FlipBadge[BadgeCombo] == 0; }
 
 }  // namespace
 
 EnemyPoint EnemyScreenPoint(const die& e) {
-    return {OnScreenAxis(e.x * 64 + e.ox + 8, scrx), OnScreenAxis(e.y * 64 + e.oy + 8, scry)};
+    return {RoundedScreenX(e.x * 64 + e.ox + 8), RoundedScreenY(e.y * 64 + e.oy + 8)};
 }
 
 bool EnemyOnScreen(EnemyPoint p) {
@@ -40,8 +36,8 @@ int TouchDamage(int hp) {
 
 bool TouchesBox(const Game& g, const die& e, EnemyPoint p) {
     const int t = e.t >= 0 && e.t < 10 ? e.t : 0;
-    const int bx = OnScreenAxis(g.px * 64 + g.ox, scrx);
-    const int by = OnScreenAxis(g.py * 64 + g.oy, scry);
+    const int bx = RoundedScreenX(g.px * 64 + g.ox);
+    const int by = RoundedScreenY(g.py * 64 + g.oy);
     return ImagesCollide2(badi[t], static_cast<float>(p.x), static_cast<float>(p.y), 0, 0, 1.5f, 1.5f, box,
                           static_cast<float>(bx), static_cast<float>(by), 0, 0, 1, 1) != 0;
 }
@@ -68,14 +64,14 @@ void ShotHits(die& e, int damage) {
     bullets.ForEach([&](const std::shared_ptr<let>& shot) {
         bul = shot;
         if (Abs(cx - shot->x) >= 32 || Abs(cy - shot->y) >= 32) return;
-        const int sx = OnScreenAxis(shot->x, scrx);
+        const int sx = RoundedScreenX(shot->x);
         if (HoldsCombo()) {
             const int points = ComboHit(e.t);
-            Gimme(points, sx, static_cast<int>(static_cast<double>(shot->y) - scry - 30), 80, 255, 255);
+            Gimme(points, sx, RoundedScreenYThen(shot->y, -30), 80, 255, 255);
         }
         EnemyBurst(e, 8);
         e.hp -= damage;
-        Gimme(damage * e.t * 5, sx, OnScreenAxis(shot->y, scry), 255, 255, 0);
+        Gimme(damage * e.t * 5, sx, RoundedScreenY(shot->y), 255, 255, 0);
         PlaySFX(SfxShotHit, 1, 1, 0);
         ListRemove(bullets, shot.get());
         bul.reset();

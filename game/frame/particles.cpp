@@ -16,8 +16,8 @@ constexpr double kMargin = 64;     // beyond the screen by more than this: gone
 // After the particle has been drawn at its new place: more than the margin
 // beyond an edge of the screen, or its life below 0.
 bool Spent(const icle& p) {
-    const double sx = static_cast<double>(p.x) - scrx;
-    const double sy = static_cast<double>(p.y) - scry;
+    const double sx = RealScreenX(p.x);
+    const double sy = RealScreenY(p.y);
     return sx < -kMargin || sx > JScrw + 64 || sy < -kMargin || sy > JScrh + 64 || p.t < 0;
 }
 

@@ -5,6 +5,7 @@
 #include "framework/draw.h"
 #include "framework/sfx.h"
 #include "game/frame/particles.h"
+#include "game/frame/screenpos.h"
 #include "game/soundeffects.h"
 #include "game/state.h"
 #include "scores/popups.h"
@@ -22,8 +23,8 @@ constexpr float kClosingAge = 490.0f;  // a card's age as its closing phase star
 // none; the cell empties.
 void GemPickUp(Game& g) {
     if (MapAt(g.px, g.py) != TileGem) return;
-    const int cx = static_cast<int>(static_cast<double>(g.px * 64 + g.ox) - scrx + 32);
-    const int cy = static_cast<int>(static_cast<double>(g.py * 64 + g.oy) - scry + 32);
+    const int cx = RoundedScreenXThen(g.px * 64 + g.ox, 32);
+    const int cy = RoundedScreenYThen(g.py * 64 + g.oy, 32);
     Gimme(kGemPoints, cx, cy, 255, 255, 0);
     int sound = SfxGem;
     if (g.power < g.powermax) {

@@ -7,6 +7,7 @@
 #include "framework/sfx.h"
 #include "game/badgeslots.h"
 #include "game/frame/particles.h"
+#include "game/frame/screenpos.h"
 #include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/platform.h"
@@ -42,9 +43,8 @@ void DestructivePulse(const Game& g) {
         bad->hp -= StrikeDamage;
         EnemyBurst(*bad, StrikeBurstSpeed);
         // The popup sits on the screen position of the enemy's corner.
-        const double sx = static_cast<double>(bad->x * 64 + bad->ox) - static_cast<double>(scrx);
-        const double sy = static_cast<double>(bad->y * 64 + bad->oy) - static_cast<double>(scry);
-        Gimme(StrikePoints, static_cast<int>(sx), static_cast<int>(sy), 50, 255, 255);
+        Gimme(StrikePoints, RoundedScreenX(bad->x * 64 + bad->ox), RoundedScreenY(bad->y * 64 + bad->oy), 50, 255,
+              255);
     });
 }
 
@@ -57,8 +57,8 @@ void GemPull(const Game& g) {
             if (map[i] != TileGem || pam[i] != 0 || !InPulseReach(g, x, y)) continue;
             map[i] = TileEmpty;
             su = std::make_shared<ck>();
-            su->x = static_cast<float>(x * 64 + 16) - scrx;
-            su->y = static_cast<float>(y * 64 + 16) - scry;
+            su->x = FloatScreenX(x * 64 + 16);
+            su->y = FloatScreenY(y * 64 + 16);
             ListAddLast(sucks, su);
         }
     }
@@ -80,8 +80,7 @@ void PulseStep(Game& g) {
         SetRot(0);
         SetCol(180, 180, 255, 0.6f);
         SetSize(static_cast<float>(PulseStart - g.pulse) / 128.0f);
-        DrawImage(circle, static_cast<float>(g.px * 64 + g.ox + 32) - scrx,
-                  static_cast<float>(g.py * 64 + g.oy + 32) - scry, 0);
+        DrawImage(circle, FloatScreenX(g.px * 64 + g.ox + 32), FloatScreenY(g.py * 64 + g.oy + 32), 0);
         g.pulse -= PulseShrink;
         if (g.pulse == PulsePeak) {
             if (GotBadge[BadgeDestruction] != 0 && FlipBadge[BadgeDestruction] == 1) DestructivePulse(g);

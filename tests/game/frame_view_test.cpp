@@ -139,6 +139,35 @@ TEST_F(FrameStartTest, CellPositionsAndVisibility) {
     EXPECT_FALSE(TileVisibleY(900 + 140));
 }
 
+// The placements that keep their own arithmetic (popups, cards, enemies,
+// the pulse) agree with the exact one away from a camera at 0, and keep
+// the rounded difference a subnormal above it: 64 less a hair is 64 there.
+TEST_F(FrameStartTest, RoundedPlacementsBesideTheExactOne) {
+    struct Case {
+        float cam;
+        int exact, rounded, then32;  // cave pixel 64: ScreenX, RoundedScreenX, RoundedScreenXThen(.., 32)
+        float inFloat;               // FloatScreenX(64)
+    } cases[] = {
+        {10.5f, 53, 53, 85, 53.5f},
+        {-0.25f, 64, 64, 96, 64.25f},
+        {672 + std::ldexp(1.0f, -14), -608, -608, -576, -608 - std::ldexp(1.0f, -14)},
+        {0x1p-147f, 63, 64, 96, 64},
+        {-0x1p-147f, 64, 64, 96, 64},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cam);
+        scrx = c.cam;
+        scry = c.cam;
+        EXPECT_EQ(ScreenX(64), c.exact);
+        EXPECT_EQ(RoundedScreenX(64), c.rounded);
+        EXPECT_EQ(RoundedScreenY(64), c.rounded);
+        EXPECT_EQ(RoundedScreenXThen(64, 32), c.then32);
+        EXPECT_EQ(RoundedScreenYThen(64, 32), c.then32);
+        EXPECT_EQ(FloatScreenX(64), c.inFloat);
+        EXPECT_EQ(FloatScreenY(64), c.inFloat);
+    }
+}
+
 // Through the pass: the visible columns and rows are exactly those whose
 // screen position lies inside the margins, 30 x 19 cells at 1600 x 900.
 TEST_F(FrameStartTest, PassDrawsTheVisibleRectangle) {

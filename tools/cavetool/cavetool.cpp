@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -35,6 +36,7 @@
 #include "game/setup/levelsummary.h"
 #include "game/state.h"
 #include "platform/platform.h"
+#include "tools/playtool/args.h"
 #include "world/cave.h"
 
 namespace {
@@ -160,8 +162,6 @@ std::string RunDate(const Date& t, const std::string& png, bool range, int& fall
     return LevelSummary(g);
 }
 
-// Shared between the workers: the next chunk to take, and where each
-// chunk's output landed.
 // What a run of dates came to.
 struct Tally {
     long dates = 0;
@@ -181,74 +181,45 @@ struct Tally {
     }
 };
 
-struct ChunkSlot {
-    std::atomic<int> done;  // set last, when the rest is filled in
-    int worker;
-    long offset;
-    long length;
-    Tally tally;
+// What the arguments ask for: the dates, where pictures go, which
+// summaries are printed and how many workers share a range.
+struct Run {
+    long firstDay = 0;  // day number of FIRST
+    long count = 1;     // dates from FIRST on
+    bool range = false;
+    std::string png;
+    int jobs = 1;
+    bool fallbacksOnly = false, quiet = false;
+
+    bool Keeps(int fallbacks) const { return !quiet && (!fallbacksOnly || fallbacks != 0); }
 };
 
-void Usage() {
+int Usage() {
     std::fprintf(stderr,
                  "usage: cavetool FIRST [LAST] [--png PATH] [--jobs N] [--fallbacks-only] [--quiet]\n"
                  "       dates as YYYY-MM-DD\n");
+    return 2;
 }
 
-// Dates of a range at which progress is shown on stderr, about once a second.
-constexpr long kProgressFrom = 2000;
-
-// Date `i` of the range starting at day number `first`: its summary to
-// `out` when kept, its figures into `t`.
-template <class Keep>
-void RunOne(long first, long i, const std::string& png, bool range, Keep keep, Tally& t, FILE* out) {
-    int fb = 0;
-    double ms = 0;
-    const std::string s = RunDate(FromDayNumber(first + i), png, range, fb, ms, t.failedWrites);
-    if (ms > t.slowestMs) {
-        t.slowestMs = ms;
-        t.slowestIndex = i;
-    }
-    ++t.dates;
-    if (fb) ++t.fallbackDates;
-    if (keep(fb)) std::fputs(s.c_str(), out);
-}
-
-void Progress(long done, long all, std::chrono::steady_clock::time_point& last) {
-    const auto now = std::chrono::steady_clock::now();
-    if (all < kProgressFrom || now - last < std::chrono::seconds(1)) return;
-    last = now;
-    std::fprintf(stderr, "cavetool: %ld of %ld dates\n", done, all);
-}
-
-}  // namespace
-
-int main(int argc, char** argv) {
-    // The platform turns SIGTERM into a terminate request for the game's
-    // loop; the tool has no loop that asks, so it ends the usual way.
-    std::signal(SIGTERM, SIG_DFL);
+// Reads the arguments into `run`: 0 when they make a run, else the exit
+// status, with the message printed.
+int ParseArgs(int argc, char** argv, int cores, Run& run) {
     std::vector<Date> span;
-    std::string png;
-    const int cores = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
-    int jobs = cores;
-    bool fallbacksOnly = false, quiet = false;
+    run.jobs = cores;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         Date t{};
         if (a == "--png" && i + 1 < argc) {
-            png = argv[++i];
+            run.png = argv[++i];
         } else if (a == "--jobs" && i + 1 < argc) {
-            const std::string n = argv[++i];
-            size_t at = 0;
-            jobs = Digits(n, at, 6);
-            if (jobs < 1 || at != n.size()) {
+            if (!ParseWhole(argv[++i], 1, 999999, run.jobs)) {
                 std::fprintf(stderr, "cavetool: --jobs needs a number from 1\n");
                 return 2;
             }
         } else if (a == "--fallbacks-only") {
-            fallbacksOnly = true;
+            run.fallbacksOnly = true;
         } else if (a == "--quiet") {
-            quiet = true;
+            run.quiet = true;
         } else if (span.size() < 2 && DateLike(a)) {
             if (!ParseDate(a, t)) {
                 std::fprintf(stderr, "cavetool: %s is not a date from %04d-01-01 to %04d-12-31 (YYYY-MM-DD)\n",
@@ -257,143 +228,216 @@ int main(int argc, char** argv) {
             }
             span.push_back(t);
         } else {
-            Usage();
-            return 2;
+            return Usage();
         }
     }
-    if (span.empty()) {
-        Usage();
-        return 2;
-    }
-    const bool range = span.size() == 2;
-    const long firstDay = DayNumber(span[0]);
-    const long count = range ? DayNumber(span[1]) - firstDay + 1 : 1;
-    if (count < 1) {
+    if (span.empty()) return Usage();
+    run.range = span.size() == 2;
+    run.firstDay = DayNumber(span[0]);
+    run.count = run.range ? DayNumber(span[1]) - run.firstDay + 1 : 1;
+    if (run.count < 1) {
         std::fprintf(stderr, "cavetool: the range ends before it begins (%s after %s)\n", DateName(span[0]).c_str(),
                      DateName(span[1]).c_str());
         return 1;
     }
-    if (range && !png.empty() && FileType(png) != 2) {
-        std::fprintf(stderr, "cavetool: %s is not a folder\n", png.c_str());
+    if (run.range && !run.png.empty() && FileType(run.png) != 2) {
+        std::fprintf(stderr, "cavetool: %s is not a folder\n", run.png.c_str());
         return 1;
     }
     // More workers than cores only share the cores.
-    jobs = std::min(jobs, cores);
+    run.jobs = std::min(run.jobs, cores);
+    return 0;
+}
 
-    const auto began = std::chrono::steady_clock::now();
-    auto lastProgress = began;
-    auto keep = [&](int fb) { return !quiet && (!fallbacksOnly || fb != 0); };
-    Tally totals;
+// Dates of a range at which progress is shown on stderr, about once a second.
+constexpr long kProgressFrom = 2000;
 
-    if (!range || jobs == 1) {
-        for (long i = 0; i < count; ++i) {
-            RunOne(firstDay, i, png, range, keep, totals, stdout);
-            Progress(i + 1, count, lastProgress);
-        }
-    } else {
-        constexpr long kChunk = 64;
-        const long chunks = (count + kChunk - 1) / kChunk;
-        jobs = static_cast<int>(std::min<long>(jobs, chunks));
-        // The chunk counter, then the slots on their own cache line.
-        constexpr size_t kSlotsAt = 64;
-        static_assert(kSlotsAt % alignof(ChunkSlot) == 0 && kSlotsAt >= sizeof(std::atomic<long>));
-        const size_t bytes = kSlotsAt + sizeof(ChunkSlot) * static_cast<size_t>(chunks);
-        void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
-        if (shared == MAP_FAILED) {
-            std::perror("cavetool: mmap");
-            return 1;
-        }
-        auto* next = new (shared) std::atomic<long>(0);
-        auto* slots = reinterpret_cast<ChunkSlot*>(static_cast<char*>(shared) + kSlotsAt);
-        std::vector<FILE*> outs(jobs);
-        for (int w = 0; w < jobs; ++w) {
-            outs[w] = std::tmpfile();
-            if (!outs[w]) {
-                std::perror("cavetool: tmpfile");
-                return 1;
-            }
-        }
-        std::fflush(stdout);
-        const pid_t parent = getpid();
-        std::vector<pid_t> pids;
-        auto stopWorkers = [&] {
-            for (pid_t pid : pids) kill(pid, SIGKILL);
-            for (pid_t pid : pids) waitpid(pid, nullptr, 0);
-        };
-        for (int w = 0; w < jobs; ++w) {
-            const pid_t pid = fork();
-            if (pid < 0) {
-                std::perror("cavetool: fork");
-                stopWorkers();
-                return 1;
-            }
-            if (pid == 0) {
-                // A worker ends with the tool, however the tool ends.
-                prctl(PR_SET_PDEATHSIG, SIGKILL);
-                if (getppid() != parent) _exit(1);
-                FILE* out = outs[w];
-                for (;;) {
-                    const long c = next->fetch_add(1);
-                    if (c >= chunks) break;
-                    ChunkSlot& slot = slots[c];
-                    slot.worker = w;
-                    slot.offset = std::ftell(out);
-                    const long end = std::min(count, (c + 1) * kChunk);
-                    for (long i = c * kChunk; i < end; ++i) RunOne(firstDay, i, png, true, keep, slot.tally, out);
-                    if (std::fflush(out) != 0) _exit(1);
-                    slot.length = std::ftell(out) - slot.offset;
-                    slot.done.store(1, std::memory_order_release);
-                }
-                _exit(std::fflush(out) == 0 ? 0 : 1);
-            }
-            pids.push_back(pid);
-        }
-        // Prints each chunk as soon as it and all before it are done.
-        std::vector<char> buf;
-        int running = jobs;
-        bool failed = false;
-        for (long c = 0; c < chunks;) {
-            if (slots[c].done.load(std::memory_order_acquire)) {
-                const ChunkSlot& slot = slots[c];
-                totals.Add(slot.tally);
-                if (slot.length > 0) {
-                    buf.resize(static_cast<size_t>(slot.length));
-                    FILE* in = outs[slot.worker];
-                    const size_t got = std::fseek(in, slot.offset, SEEK_SET) == 0 ? std::fread(buf.data(), 1, buf.size(), in) : 0;
-                    if (got != buf.size() || std::fwrite(buf.data(), 1, got, stdout) != got) failed = true;
-                }
-                ++c;
-                Progress(totals.dates, count, lastProgress);
-                continue;
-            }
-            if (running == 0) break;  // every worker ended with chunks left undone
-            int status = 0;
-            const pid_t gone = waitpid(-1, &status, WNOHANG);
-            if (gone > 0) {
-                --running;
-                if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed = true;
-                std::erase(pids, gone);
-            } else {
-                Progress(totals.dates, count, lastProgress);
-                usleep(2000);
-            }
-        }
-        stopWorkers();
-        if (failed || totals.dates != count) {
-            std::fprintf(stderr, "cavetool: a worker failed (%ld of %ld dates done)\n", totals.dates, count);
-            return 1;
+struct Progress {
+    long all;
+    std::chrono::steady_clock::time_point last = std::chrono::steady_clock::now();
+
+    void Show(long done) {
+        const auto now = std::chrono::steady_clock::now();
+        if (all < kProgressFrom || now - last < std::chrono::seconds(1)) return;
+        last = now;
+        std::fprintf(stderr, "cavetool: %ld of %ld dates\n", done, all);
+    }
+};
+
+// Date `i` of the run: its summary to `out` when kept, its figures into `t`.
+void RunOne(const Run& run, long i, Tally& t, FILE* out) {
+    int fb = 0;
+    double ms = 0;
+    const std::string s = RunDate(FromDayNumber(run.firstDay + i), run.png, run.range, fb, ms, t.failedWrites);
+    if (ms > t.slowestMs) {
+        t.slowestMs = ms;
+        t.slowestIndex = i;
+    }
+    ++t.dates;
+    if (fb) ++t.fallbackDates;
+    if (run.Keeps(fb)) std::fputs(s.c_str(), out);
+}
+
+// Every date in turn, in this process.
+void RunInTurn(const Run& run, Tally& totals, Progress& progress) {
+    for (long i = 0; i < run.count; ++i) {
+        RunOne(run, i, totals, stdout);
+        progress.Show(i + 1);
+    }
+}
+
+// A range in chunks of this many dates.
+constexpr long kChunk = 64;
+
+// Shared between the workers and the parent: where each chunk's output
+// landed in its worker's file, and its figures.
+struct ChunkSlot {
+    std::atomic<int> done;  // set last, when the rest is filled in
+    int worker;
+    long offset;
+    long length;
+    Tally tally;
+};
+
+// A worker's loop: takes the next chunk until none is left and appends
+// its summaries to `out`, a file of its own.
+[[noreturn]] void WorkChunks(const Run& run, std::atomic<long>& next, ChunkSlot* slots, long chunks, int w, FILE* out) {
+    for (;;) {
+        const long c = next.fetch_add(1);
+        if (c >= chunks) break;
+        ChunkSlot& slot = slots[c];
+        slot.worker = w;
+        slot.offset = std::ftell(out);
+        const long end = std::min(run.count, (c + 1) * kChunk);
+        for (long i = c * kChunk; i < end; ++i) RunOne(run, i, slot.tally, out);
+        if (std::fflush(out) != 0) _exit(1);
+        slot.length = std::ftell(out) - slot.offset;
+        slot.done.store(1, std::memory_order_release);
+    }
+    _exit(std::fflush(out) == 0 ? 0 : 1);
+}
+
+// Copies `length` bytes from `offset` of the file `fd` to stdout. pread
+// leaves the file offset alone: the worker that writes the file shares it.
+bool CopyOut(int fd, long offset, long length, std::vector<char>& buf) {
+    buf.resize(static_cast<size_t>(length));
+    size_t got = 0;
+    while (got < buf.size()) {
+        const ssize_t n = pread(fd, buf.data() + got, buf.size() - got, offset + static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        got += static_cast<size_t>(n);
+    }
+    return std::fwrite(buf.data(), 1, got, stdout) == got;
+}
+
+// A range in `run.jobs` worker processes, since the set-up works on
+// globals: they take chunks of dates in turn and each chunk is printed in
+// date order as soon as it and all before it are done. False when a worker
+// failed or could not be started (said on stderr).
+bool RunInWorkers(Run& run, Tally& totals, Progress& progress) {
+    const long chunks = (run.count + kChunk - 1) / kChunk;
+    run.jobs = static_cast<int>(std::min<long>(run.jobs, chunks));
+    // The chunk counter, then the slots on their own cache line.
+    constexpr size_t kSlotsAt = 64;
+    static_assert(kSlotsAt % alignof(ChunkSlot) == 0 && kSlotsAt >= sizeof(std::atomic<long>));
+    const size_t bytes = kSlotsAt + sizeof(ChunkSlot) * static_cast<size_t>(chunks);
+    void* shared = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    if (shared == MAP_FAILED) {
+        std::perror("cavetool: mmap");
+        return false;
+    }
+    auto* next = new (shared) std::atomic<long>(0);
+    auto* slots = reinterpret_cast<ChunkSlot*>(static_cast<char*>(shared) + kSlotsAt);
+    std::vector<FILE*> outs(run.jobs);
+    for (FILE*& out : outs) {
+        out = std::tmpfile();
+        if (!out) {
+            std::perror("cavetool: tmpfile");
+            return false;
         }
     }
+    std::fflush(stdout);
+    const pid_t parent = getpid();
+    std::vector<pid_t> pids;
+    auto stopWorkers = [&] {
+        for (pid_t pid : pids) kill(pid, SIGKILL);
+        for (pid_t pid : pids) waitpid(pid, nullptr, 0);
+    };
+    for (int w = 0; w < run.jobs; ++w) {
+        const pid_t pid = fork();
+        if (pid < 0) {
+            std::perror("cavetool: fork");
+            stopWorkers();
+            return false;
+        }
+        if (pid == 0) {
+            // A worker ends with the tool, however the tool ends.
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (getppid() != parent) _exit(1);
+            WorkChunks(run, *next, slots, chunks, w, outs[w]);
+        }
+        pids.push_back(pid);
+    }
+    std::vector<char> buf;
+    int running = run.jobs;
+    bool failed = false;
+    for (long c = 0; c < chunks;) {
+        if (slots[c].done.load(std::memory_order_acquire)) {
+            const ChunkSlot& slot = slots[c];
+            totals.Add(slot.tally);
+            if (slot.length > 0 && !CopyOut(fileno(outs[slot.worker]), slot.offset, slot.length, buf)) failed = true;
+            ++c;
+            progress.Show(totals.dates);
+            continue;
+        }
+        if (running == 0) break;  // every worker ended with chunks left undone
+        int status = 0;
+        const pid_t gone = waitpid(-1, &status, WNOHANG);
+        if (gone > 0) {
+            --running;
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) failed = true;
+            std::erase(pids, gone);
+        } else {
+            progress.Show(totals.dates);
+            usleep(2000);
+        }
+    }
+    stopWorkers();
+    if (failed || totals.dates != run.count) {
+        std::fprintf(stderr, "cavetool: a worker failed (%ld of %ld dates done)\n", totals.dates, run.count);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // The platform turns SIGTERM into a terminate request for the game's
+    // loop; the tool has no loop that asks, so it ends the usual way.
+    std::signal(SIGTERM, SIG_DFL);
+    Run run;
+    const int cores = std::max(1, static_cast<int>(sysconf(_SC_NPROCESSORS_ONLN)));
+    if (const int status = ParseArgs(argc, argv, cores, run); status != 0) return status;
+
+    const auto began = std::chrono::steady_clock::now();
+    Progress progress{run.count};
+    Tally totals;
+    if (!run.range || run.jobs == 1)
+        RunInTurn(run, totals, progress);
+    else if (!RunInWorkers(run, totals, progress))
+        return 1;
     if (std::fflush(stdout) != 0) {
         std::perror("cavetool: output");
         return 1;
     }
     const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    if (range)
+    if (run.range)
         std::fprintf(stderr,
                      "cavetool: %ld dates in %.1f s (%d jobs), %d needed a fallback; slowest set-up %.1f ms on %s\n",
-                     totals.dates, secs, jobs, totals.fallbackDates, totals.slowestMs,
-                     DateName(FromDayNumber(firstDay + totals.slowestIndex)).c_str());
+                     totals.dates, secs, run.jobs, totals.fallbackDates, totals.slowestMs,
+                     DateName(FromDayNumber(run.firstDay + totals.slowestIndex)).c_str());
     if (totals.failedWrites > 0) {
         std::fprintf(stderr, "cavetool: %d pictures could not be written\n", totals.failedWrites);
         return 1;
