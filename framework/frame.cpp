@@ -149,6 +149,8 @@ int fps(int rate, int flag, int pointer) {
     mh1 = MouseHit(1);
     mh2 = MouseHit(2);
 
+    // The renderer draws the frame while the routine waits.
+    SubmitDrawing();
     FrameWait();
 
     if (hook::OSVM_Play) hook::OSVM_Play();
