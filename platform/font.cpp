@@ -126,6 +126,12 @@ const Font& font_of(int handle) {
 
 }  // namespace
 
+int fonts_live() {
+    int live = 0;
+    for (auto& f : g_fonts) live += f ? 1 : 0;
+    return live;
+}
+
 void fonts_reset() {
     for (auto& f : g_fonts)
         if (f) backend_free_texture(f->atlas);

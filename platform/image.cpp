@@ -48,6 +48,12 @@ void images_reset() {
     g_automid = false;
 }
 
+int images_live() {
+    int live = 0;
+    for (auto& p : g_images) live += p ? 1 : 0;
+    return live;
+}
+
 void image_free_all() {
     for (auto& p : g_images)
         if (p)
