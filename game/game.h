@@ -1,10 +1,9 @@
-// The values of one running game: the box, its limits and the working values
-// the frame steps share. PlayGame makes a fresh one for each game, the level
-// set-up fills it, and every frame step is handed it. The game's other values
-// (the camera, GotBadge, the lists, the grids) are globals in their own
-// modules (game/state.h, world/): they exist for the whole program but are
-// set afresh at every game's start; only `bashed` and the exit's animation
-// (exits, exitt) carry over from one game to the next.
+// The values of one running game that the frame steps are handed: the box,
+// its limits and the working values the steps share. PlayGame makes a fresh
+// one for each game, StartGame and the level set-up fill it, and every frame
+// step is handed it. The game's values reached as globals are grouped beside
+// it in game/state.h: what one game owns (gs), reset at every game's start,
+// and what carries from one game to the next (carry: bashed, exits, exitt).
 #pragma once
 
 #include <cstdint>

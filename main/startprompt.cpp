@@ -54,7 +54,6 @@ void StartStep(TitleState& s) {
     Text(JScrw / 2, JScrh / 2 + SlideOffset(s), StartPromptText(), 1, 1);
     if (s.startDown == 1 && s.startLatch == 0 && optin < -250) {
         InGame = 1;
-        GameStart = MilliSecs();
         PlayDrawnDate(s);
         InGame = 0;
         s.escLatch = 1;

@@ -4,7 +4,19 @@
 
 #include <string>
 
-extern int score;        // points of the running game; only Gimme adds to it
-extern int Mybadges;     // badge flag word of the running game
-extern int MyBest[31];   // result cells 1..30; cell 30 is 1 once the exit is reached
+// What one game scores; cleared at every game's start (ClearGameResult).
+struct GameResult {
+    int score = 0;       // points of the running game; only Gimme adds to it
+    int Mybadges = 0;    // badge flag word of the running game
+    int MyBest[31] = {}; // result cells 1..30; cell 30 is 1 once the exit is reached
+};
+extern GameResult gameResult;
+
+extern int& score;
+extern int& Mybadges;
+extern int (&MyBest)[31];
+
+// score, Mybadges and MyBest[1..30] back to 0 (cell 0 is never used).
+void ClearGameResult();
+
 extern std::string MyName;  // "Player" until the score file or the name entry sets it

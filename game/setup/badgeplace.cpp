@@ -104,7 +104,7 @@ EmptyBits empties;
 
 // The labels of the regions already holding a start, exit or badge.
 struct TakenLabels {
-    int label[std::size(grip)];
+    int label[std::size(gs.grip)];
     int n = 0;
 
     explicit TakenLabels(int e) {

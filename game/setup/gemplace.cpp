@@ -1,9 +1,8 @@
-// The gems and the values with which play begins.
+// The gems: the scatter over the cave, then five in the start region.
 #include "framework/appstate.h"
 #include "framework/display.h"
 #include "framework/frame.h"
 #include "framework/weekdays.h"
-#include "game/frame/framestart.h"
 #include "game/setup/levelgrid.h"
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
@@ -41,17 +40,4 @@ void PlaceGems(const Game& g) {
             }
         }
     }
-}
-
-void StartOfPlay(Game& g) {
-    g.health = 100;
-    g.power = 100;
-    g.targety = CameraTargetY(g);
-    scry = g.targety;
-    g.targetx = CameraTargetX(g);
-    scrx = g.targetx;
-    redomap = 1;
-    g.pulse = 0;
-    telex = -1;
-    GameStart = MMillisecs();
 }

@@ -3,8 +3,6 @@
 #include "game/state.h"
 #include "world/cave.h"
 
-int BadgeCellX[17], BadgeCellY[17];
-
 int StartLabel(const Game& g) { return PamAt(g.px, g.py); }
 
 int CountEmptyWhere(const std::function<bool(int x, int y)>& accept) {

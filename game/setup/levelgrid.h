@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "game/game.h"
+#include "game/state.h"  // BadgeCellX, BadgeCellY: where the set-up put each badge slot
 
 // The start region's label: pam at the start cell (g.px, g.py).
 int StartLabel(const Game& g);
@@ -19,6 +20,3 @@ bool AnyEmptyWhere(const std::function<bool(int x, int y)>& accept);
 // (column outer, row inner, both rising). False when no cell passes.
 bool BestCell(int code, const std::function<bool(int x, int y)>& accept,
               const std::function<long(int x, int y)>& cost, int& bx, int& by);
-
-// Where the set-up put each badge slot (1..16); 0, 0 until placed.
-extern int BadgeCellX[17], BadgeCellY[17];

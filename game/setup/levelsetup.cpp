@@ -6,6 +6,7 @@
 #include "framework/frame.h"
 #include "framework/sfx.h"
 #include "game/setup/levelgrid.h"
+#include "game/setup/reset.h"
 #include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/platform.h"
@@ -13,9 +14,6 @@
 #include "world/cave.h"
 #include "world/queries.h"
 #include "world/regions.h"
-
-int levelcells = 0;
-int LevelFallbacks = 0;
 
 std::string LevelFallbackNames(int flags) {
     static const char* const kNames[7] = {"exit", "water", "badge-reach", "badge-region",
@@ -94,11 +92,6 @@ void SetGameTimers() {
 }
 
 void LevelSetup(Game& g) {
-    LevelFallbacks = 0;
-    for (int s = 0; s <= 16; ++s) {
-        BadgeCellX[s] = 0;
-        BadgeCellY[s] = 0;
-    }
     SeedLevel();
     BuildCave();
     PlaceStart(g);

@@ -14,12 +14,10 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/state.h"  // levelcells, LevelFallbacks: what the set-up found
 
-// Number of empty cells counted after the exit is placed (before any
-// badge); the enemy count and the gem tries divide it.
-extern int levelcells;
-
-// Fallback rules a set-up took (bit flags, see LevelFallbackNames).
+// Fallback rules a set-up took (bit flags in LevelFallbacks, see
+// LevelFallbackNames).
 enum LevelFallback {
     FallbackExit = 1,        // no empty cell outside the start region: exit on dirt
     FallbackWater = 2,       // the Water walk ended on the Claw: Water moved
@@ -29,7 +27,6 @@ enum LevelFallback {
     FallbackEnemySkip = 32,  // no empty cell outside the start region: enemy left out
     FallbackStartGems = 64,  // start region too small for five gems: the rest left out
 };
-extern int LevelFallbacks;
 // "NONE", or the names of the rules taken, blank-separated, in bit order:
 // exit water badge-reach badge-region enemy-far enemy-skip start-gems.
 std::string LevelFallbackNames(int flags);
@@ -47,7 +44,7 @@ void PlaceEnemies(const Game& g); // baddies, and which badge the Combo and Prot
 void PlaceGems(const Game& g);    // the scatter, then five gems in the start region
 void StartOfPlay(Game& g);        // health, power, camera, redomap, pulse, telex, GameStart
 
-// The whole set-up after StartGame (game/state.h): SeedLevel .. StartOfPlay.
+// The whole set-up after StartGame (game/setup/reset.h): SeedLevel .. StartOfPlay.
 void LevelSetup(Game& g);
 // StartGame, then LevelSetup: a game's opening as PlayGame runs it.
 void SetUpGame(Game& g);

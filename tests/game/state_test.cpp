@@ -6,6 +6,7 @@
 
 #include "framework/display.h"
 #include "game/badges.h"
+#include "game/setup/levelsetup.h"
 #include "game/setup/reset.h"
 #include "game/state.h"
 #include "platform/headless.h"
@@ -71,6 +72,13 @@ void LeaveAPreviousGame() {
     bashed = 11;
     exits = 9;
     exitt = 4;
+    score = 120;
+    Mybadges = 6;
+    MyBest[1] = 3;
+    MyBest[30] = 1;
+    LevelFallbacks = FallbackExit | FallbackStartGems;
+    BadgeCellX[16] = 40;
+    BadgeCellY[1] = 7;
 }
 
 TEST_F(GameStart, LeavesOnlyTheDayCard) {
@@ -110,6 +118,11 @@ TEST_F(GameStart, LeavesOnlyTheDayCard) {
         EXPECT_EQ(game.endcode, EndRunning);
         EXPECT_EQ(game.ox, 0);
         EXPECT_EQ(game.oy, 0);
+        EXPECT_EQ(score, 0);
+        EXPECT_EQ(Mybadges, 0);
+        EXPECT_EQ(MyBest[1] | MyBest[30], 0);
+        EXPECT_EQ(LevelFallbacks, 0);
+        EXPECT_EQ(BadgeCellX[16] | BadgeCellY[1], 0);
         // Not reset from game to game.
         EXPECT_EQ(bashed, 11);
         EXPECT_EQ(exits, 9);
