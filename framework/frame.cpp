@@ -16,6 +16,7 @@
 #include "framework/keycodes.h"
 #include "framework/optionpanel.h"
 #include "framework/pause.h"
+#include "framework/screenshot.h"
 #include "framework/settings.h"
 #include "platform/platform.h"
 
