@@ -6,8 +6,8 @@
 #include "framework/hooks.h"
 #include "music/player.h"
 #include "scores/popups.h"
-#include "scores/records.h"
 #include "scores/result.h"
+#include "scores/scoretable.h"
 #include "world/images.h"
 
 void ConnectHooks() {

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 // Moves, fades and draws every particle; removes the spent and far ones.
 void ParticleStep(Game& g);

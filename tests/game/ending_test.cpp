@@ -26,10 +26,10 @@
 #include "game/state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "scores/records.h"
 #include "scores/result.h"
+#include "scores/scoretable.h"
 #include "tests/framework/week_folder.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

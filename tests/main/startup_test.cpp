@@ -19,8 +19,8 @@
 #include "main/startup.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "world/records.h"
 #include "tests/support/scratch_folder.h"
+#include "world/lists.h"
 
 namespace {
 

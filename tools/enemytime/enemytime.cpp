@@ -27,7 +27,7 @@
 #include "tools/playtool/args.h"
 #include "tools/playtool/opengame.h"
 #include "world/cave.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

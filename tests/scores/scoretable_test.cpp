@@ -9,8 +9,8 @@
 #include "framework/log.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "scores/records.h"
 #include "scores/result.h"
+#include "scores/scoretable.h"
 
 namespace fs = std::filesystem;
 
