@@ -1,4 +1,4 @@
-// Frame step 14: the particles, and the bursts that make them.
+// Frame step 15: the particles, and the bursts that make them.
 #pragma once
 
 #include "game/game.h"

@@ -60,7 +60,7 @@ TEST_F(ExitReached, ACompletedDateAgainIsKeptTwice) {
     OpenExitUnderTheBox();
     RecordCompletion();
     ASSERT_EQ(SaveComplete(), 1);
-    ExitTest(g);
+    ExitStep(g);
     EXPECT_EQ(complete.Count(), 2u);
     EXPECT_EQ(CompleteFileBytes(), kRecord + kRecord);
 }
@@ -71,7 +71,7 @@ TEST_F(ExitReached, NothingWithoutAllFourCornerstonesOrOffTheExit) {
         OpenExitUnderTheBox();
         if (missing) GotBadge[missing] = 0;
         else exitx = g.px + 1;  // all four held, the box beside the exit
-        ExitTest(g);
+        ExitStep(g);
         EXPECT_EQ(g.endcode, EndRunning) << missing;
         EXPECT_EQ(score, 0);
         EXPECT_EQ(MyBest[30], 0);
