@@ -36,6 +36,7 @@ TEST_F(ExitReached, EndsTheGameWithTheBonusAndTheDateOnDisk) {
         OpenExitUnderTheBox();
         g.ox = 12;  // the tile alone counts
         DrawBoxAndExit(g);
+        ExitStep(g);
         EXPECT_EQ(g.endcode, EndOver);
         EXPECT_EQ(score, 10000);
         ASSERT_EQ(scoreget.Count(), 1u);
