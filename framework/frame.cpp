@@ -169,7 +169,11 @@ static void PointerLatchStep() {
     mh2 = MouseHit(2);
 }
 
-static void WaitStep() { FrameWait(); }
+// The renderer draws the frame while the routine waits.
+static void WaitStep() {
+    SubmitDrawing();
+    FrameWait();
+}
 
 // The music player's tick.
 static void MusicStep() {

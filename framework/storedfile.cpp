@@ -79,5 +79,5 @@ bool StopReading() {
         lastPoll = now;
         PollSystem();
     }
-    return AppTerminate() != 0;
+    return TerminateRequested() != 0;
 }

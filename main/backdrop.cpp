@@ -9,8 +9,36 @@
 #include "main/scorepanel.h"
 #include "platform/platform.h"
 
+namespace {
+
+// The stripes never change: drawn once after each opening of the display,
+// then shown from their picture as one quad.
+int stripesImage = 0;
+int stripesOpening = 0;
+
+bool ShowKeptStripes() {
+    if (!stripesImage || stripesOpening != GraphicsOpenings() || ImageWidth(stripesImage) <= 0) return false;
+    ResetDraw();
+    SetBlend(SOLIDBLEND);
+    SetScale(static_cast<float>(JScrw) / static_cast<float>(ImageWidth(stripesImage)),
+             static_cast<float>(JScrh) / static_cast<float>(ImageHeight(stripesImage)));
+    DrawImage(stripesImage, 0, 0, 0);
+    ResetDraw();
+    return true;
+}
+
+void KeepStripes() {
+    // After the platform was reset (tests) the handle may name another image.
+    if (ImageFlagsOf(stripesImage) & SCREENIMAGE) FreeImage(stripesImage);
+    stripesImage = GrabScreenImage();
+    stripesOpening = GraphicsOpenings();
+}
+
+}  // namespace
+
 void DrawTitleBackdrop() {
     CLS3d(1);
+    if (ShowKeptStripes()) return;
     ResetDraw();
     float blue = 50;
     SetRot(-45);
@@ -24,6 +52,7 @@ void DrawTitleBackdrop() {
         DrawRect(-100, static_cast<float>(stripe * 3), static_cast<float>(JScrw + 1800), 30);
     }
     ResetDraw();
+    KeepStripes();
 }
 
 void CreditsPanelSize(int realWidth, int& width, int& step) {

@@ -28,6 +28,13 @@ struct Vertex {
 // pixel writes and the overlap test work without a GPU. `tex` is the
 // backend's texture, made or refreshed at the next draw when `dirty`.
 //
+// The frames of an image with more than one are one strip: the backend may
+// keep them all in one texture (an atlas: each frame a rectangle of it with
+// a gutter of its own edge pixels around it, so filtering never reaches a
+// neighbour), so draws of different frames join one batch. `strip` points
+// at the image's first frame, which owns that texture and holds the count
+// of `cells`; `cell` is the frame's place in the strip.
+//
 // `white_u`, `white_v` (when not negative) are the texture coordinates of the
 // centre of an opaque white texel: untextured triangles sample it to join a
 // batch of this texture (font atlases have one).
@@ -36,6 +43,10 @@ struct Frame {
     std::vector<uint8_t> rgba;
     uint32_t tex = 0;
     bool dirty = true;
+    bool layered = false;    // `tex` is an array texture
+    Frame* strip = nullptr;  // null: a frame of its own
+    int layer = 0;
+    int layers = 1;          // in the strip's first frame: the strip's frames
     float white_u = -1, white_v = -1;
 };
 
@@ -55,8 +66,13 @@ void backend_warp_mouse(int x, int y);
 void backend_triangles(Frame* tex, bool filtered, int blend, const Vertex* v, int count);
 void backend_cls(int r, int g, int b);
 void backend_flip(int sync);
+// Sends the pending batch and the queued commands to the renderer.
+void backend_submit();
 // Reads window pixels (x, y from the top left) into `rgba`, top row first.
 bool backend_grab(int x, int y, int w, int h, std::vector<uint8_t>& rgba);
+// Reads the whole drawable (larger than the window in a stretched full-screen
+// mode) into `rgba`, top row first.
+bool backend_grab_screen(int& w, int& h, std::vector<uint8_t>& rgba);
 void backend_free_texture(Frame& f);
 // Records a draw at the API level (the headless backend keeps it; the real
 // backend ignores it).

@@ -88,6 +88,8 @@ int GraphicsModeExists(int width, int height, int depth, int hertz) {
 void SetGraphicsDriver(int, int) {}
 int OpenGL2DDriver() { return 1; }
 
+static int g_openings = 0;
+
 int Graphics(int width, int height, int depth, int hertz, int /*flags*/) {
     if (width <= 0 || height <= 0) return 0;
     if (plat::backend_is_open()) EndGraphics();
@@ -95,8 +97,11 @@ int Graphics(int width, int height, int depth, int hertz, int /*flags*/) {
     plat::g_win_w = width;
     plat::g_win_h = height;
     plat::draw_state_reset();
+    ++g_openings;
     return 1;
 }
+
+int GraphicsOpenings() { return g_openings; }
 
 void EndGraphics() {
     if (plat::backend_is_open()) plat::backend_close();
@@ -123,6 +128,8 @@ void Flip(int sync) {
     plat::backend_flip(sync);
 }
 
+void SubmitDrawing() { plat::backend_submit(); }
+
 void SetVirtualResolution(float width, float height) {
     if (!(width > 0) || !(height > 0)) return;
     plat::g_draw.vw = width;
@@ -137,5 +144,7 @@ int AppTerminate() {
     PollSystem();
     return plat::g_terminate ? 1 : 0;
 }
+
+int TerminateRequested() { return plat::g_terminate ? 1 : 0; }
 
 void PollSystem() { plat::backend_pump(); }

@@ -45,6 +45,8 @@ struct TriVertex {
 void CaptureTriangles(bool on);
 const std::vector<TriVertex>& Triangles();
 int  FlipCount();
+// SubmitDrawing() calls so far.
+int  SubmitCount();
 // Display modes the headless display offers (default: a usual list of
 // 4:3, 16:9 and 16:10 sizes plus 1280 x 1024).
 void SetGraphicsModes(const std::vector<std::pair<int, int>>& modes);
@@ -81,6 +83,10 @@ struct JoyState {
 };
 void SetJoysticks(const std::vector<JoyState>& joys);  // port = index
 JoyState& Joy(int port);
+
+// Times the system's pending events were taken in (PollSystem and every
+// query that polls) since Reset.
+int PumpCount();
 
 // Called at every Flip with the number of flips so far (1 for the first),
 // so a test can script input frame by frame.

@@ -30,6 +30,14 @@ Image* image_get(int handle) {
 }
 
 int image_add(std::unique_ptr<Image> img) {
+    std::vector<Frame>& frames = img->frames;
+    if (frames.size() > 1) {
+        frames[0].layers = (int)frames.size();
+        for (size_t k = 0; k < frames.size(); ++k) {
+            frames[k].strip = &frames[0];
+            frames[k].layer = (int)k;
+        }
+    }
     g_images.push_back(std::move(img));
     return (int)g_images.size() - 1;
 }
@@ -196,6 +204,15 @@ uint32_t ReadPixelARGB(const uint8_t* buffer, int width, int x, int y) {
     if (!buffer || x < 0 || y < 0 || x >= width) return 0;
     const uint8_t* p = buffer + ((size_t)y * width + x) * 4;
     return ((uint32_t)p[3] << 24) | ((uint32_t)p[0] << 16) | ((uint32_t)p[1] << 8) | p[2];
+}
+
+int GrabScreenImage() {
+    int w = 0, h = 0;
+    std::vector<uint8_t> rgba;
+    if (!plat::backend_grab_screen(w, h, rgba)) return 0;
+    const int image = plat::image_from_pixels(rgba, w, h, true, w, h, 0, 1, SCREENIMAGE);
+    SetImageHandle(image, 0, 0);
+    return image;
 }
 
 void GrabImage(int image, int x, int y, int frame) {

@@ -33,18 +33,26 @@ int  OpenGL2DDriver();                              // the driver id SetGraphics
 int  Graphics(int width, int height, int depth = 0, int hertz = 60, int flags = 0);
 void EndGraphics();
 int  GraphicsWidth();
+// Successful Graphics() calls so far: a picture kept from the screen is
+// taken again once the display has opened anew.
+int  GraphicsOpenings();
 int  GraphicsHeight();
 void AppTitle(const std::string& title);
 void HideMouse();
 void ShowMouse();
 // sync 0 presents at once; -1 uses the display's default synchronisation.
 void Flip(int sync = -1);
+// Hands what was drawn so far to the renderer, so it draws while the
+// program waits for the next flip.
+void SubmitDrawing();
 // Everything is drawn in virtual units stretched over the whole window.
 void  SetVirtualResolution(float width, float height);
 float VirtualResolutionWidth();
 float VirtualResolutionHeight();
 // 1 once the window's close request (or SIGTERM) has arrived.
 int  AppTerminate();
+// The same, without taking in pending events (for loops that poll on their own).
+int  TerminateRequested();
 // Takes in pending system events; every input query calls it first.
 void PollSystem();
 
@@ -55,6 +63,7 @@ enum ImageFlags {
     MASKEDIMAGE = 1,    // black becomes transparent for pictures without alpha
     FILTEREDIMAGE = 2,  // linear filtering when scaled / rotated
     DYNAMICIMAGE = 8,   // pixels are written by the program
+    SCREENIMAGE = 16,   // made by GrabScreenImage
 };
 // flags -1 stands for the default, MASKEDIMAGE | FILTEREDIMAGE.
 int  LoadImage(const std::string& path, int flags = -1);
@@ -90,6 +99,11 @@ uint8_t* PixmapPixels(int pixmap);
 int  GrabPixmap(int x, int y, int width, int height);
 // Copies the back buffer at window pixel (x, y) into one frame of an image.
 void GrabImage(int image, int x, int y, int frame = 0);
+// A new image of the whole screen as drawn so far, at the display's own
+// resolution (larger than the window's in a stretched full-screen mode):
+// drawn unfiltered over the whole screen it gives back the same pixels.
+// 0 while no display is open.
+int  GrabScreenImage();
 // Writes an 8-bit RGB PNG (alpha dropped) at zlib level 0..9; 1 on success.
 int  SavePixmapPNG(int pixmap, const std::string& path, int compression = 9);
 

@@ -20,6 +20,8 @@ struct HeadlessState {
     bool capture = false;
     std::vector<headless::TriVertex> tris;
     int flips = 0;
+    int pumps = 0;
+    int submits = 0;
     int time = 0;
     int year = 2024, month = 1, day = 1, hour = 12, minute = 0, second = 0;
     std::function<void(int)> onFlip, onDelay;
@@ -98,6 +100,8 @@ void backend_flip(int) {
     }
 }
 
+void backend_submit() { ++st().submits; }
+
 bool backend_grab(int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
     (void)x;
     (void)y;
@@ -113,6 +117,12 @@ bool backend_grab(int x, int y, int w, int h, std::vector<uint8_t>& rgba) {
     return true;
 }
 
+bool backend_grab_screen(int& w, int& h, std::vector<uint8_t>& rgba) {
+    w = st().w;
+    h = st().h;
+    return st().open && backend_grab(0, 0, w, h, rgba);
+}
+
 void backend_free_texture(Frame& f) {
     f.tex = 0;
     f.dirty = true;
@@ -124,7 +134,10 @@ void backend_record(const headless::DrawCall& call) {
     s.draws.push_back(call);
 }
 
-void backend_pump() { headless_input_pump(); }
+void backend_pump() {
+    ++st().pumps;
+    headless_input_pump();
+}
 int backend_millisecs() { return st().time; }
 
 void backend_delay(int ms) {
@@ -169,6 +182,7 @@ void SetDrawLogLimit(size_t calls) { st().drawLimit = calls < 2 ? 2 : calls; }
 void CaptureTriangles(bool on) { st().capture = on; }
 const std::vector<TriVertex>& Triangles() { return st().tris; }
 int FlipCount() { return st().flips; }
+int SubmitCount() { return st().submits; }
 
 void SetGraphicsModes(const std::vector<std::pair<int, int>>& modes) { st().modes = modes; }
 void FailNextGraphics(int count) { st().failNext = count; }
@@ -183,6 +197,8 @@ void SetDateTime(int year, int month, int day, int hour, int minute, int second)
 }
 
 void Terminate() { plat::set_terminate(); }
+
+int PumpCount() { return st().pumps; }
 
 void OnFlip(std::function<void(int flip)> hook) { st().onFlip = std::move(hook); }
 void OnDelay(std::function<void(int ms)> hook) { st().onDelay = std::move(hook); }

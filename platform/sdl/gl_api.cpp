@@ -71,6 +71,9 @@ bool load() {
     opt(api.UseProgram, "glUseProgram");
     opt(api.GetUniformLocation, "glGetUniformLocation");
     opt(api.Uniform1i, "glUniform1i");
+    opt(api.TexImage3D, "glTexImage3D");
+    opt(api.TexSubImage3D, "glTexSubImage3D");
+    opt(api.GetIntegerv, "glGetIntegerv");
     return ok;
 }
 
@@ -78,6 +81,12 @@ bool have_shaders() {
     return api.CreateShader && api.ShaderSource && api.CompileShader && api.GetShaderiv &&
            api.GetShaderInfoLog && api.DeleteShader && api.CreateProgram && api.AttachShader &&
            api.LinkProgram && api.GetProgramiv && api.UseProgram && api.GetUniformLocation && api.Uniform1i;
+}
+
+bool have_texture_arrays() {
+    if (!api.TexImage3D || !api.TexSubImage3D || !api.GetIntegerv) return false;
+    const char* version = reinterpret_cast<const char*>(api.GetString(GL_VERSION));
+    return version && version[0] >= '3' && version[0] <= '9' && version[1] == '.';
 }
 
 }  // namespace plat::gl

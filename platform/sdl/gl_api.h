@@ -54,6 +54,13 @@ struct Api {
     void (APIENTRY* UseProgram)(GLuint);
     GLint (APIENTRY* GetUniformLocation)(GLuint, const GLchar*);
     void (APIENTRY* Uniform1i)(GLint, GLint);
+
+    // Array textures (OpenGL 3.0); null when the context lacks them.
+    void (APIENTRY* TexImage3D)(GLenum, GLint, GLint, GLsizei, GLsizei, GLsizei, GLint, GLenum, GLenum,
+                                const void*);
+    void (APIENTRY* TexSubImage3D)(GLenum, GLint, GLint, GLint, GLint, GLsizei, GLsizei, GLsizei, GLenum,
+                                   GLenum, const void*);
+    void (APIENTRY* GetIntegerv)(GLenum, GLint*);
 };
 
 extern Api api;
@@ -63,5 +70,7 @@ extern Api api;
 bool load();
 // True when the GLSL entry points are all there.
 bool have_shaders();
+// True when the context makes array textures (OpenGL 3.0 or later).
+bool have_texture_arrays();
 
 }  // namespace plat::gl

@@ -30,6 +30,23 @@ std::string title = "";
 bool cursor_shown = true;
 int swap_interval = -2;  // as last requested; -2: never set
 
+// With ZAVIREZUZ_FLIP_STATS set, the flips so far go to stderr once a
+// second ("platform: flips N at T ms"): the frames the player was shown,
+// for the benchmarks.
+int flip_stats = -1;  // -1: not read yet
+long flips = 0;
+Uint32 flips_told = 0;
+
+void count_flip() {
+    if (flip_stats < 0) flip_stats = SDL_getenv("ZAVIREZUZ_FLIP_STATS") ? 1 : 0;
+    if (!flip_stats) return;
+    ++flips;
+    const Uint32 now = SDL_GetTicks();
+    if (now - flips_told < 1000) return;
+    flips_told = now;
+    std::fprintf(stderr, "platform: flips %ld at %u ms\n", flips, unsigned(now));
+}
+
 bool video_failed = false;
 
 // Window sizes offered besides the display's own modes, when they fit.
@@ -315,8 +332,16 @@ void backend_flip(int sync) {
         SDL_GL_SetSwapInterval(interval);
     }
     SDL_GL_SwapWindow(window);
+    count_flip();
     // The offscreen (EGL) driver queues commands without bound otherwise.
     if (offscreen) gl::api.Flush();
+}
+
+void backend_submit() {
+    if (!open) return;
+    GlTimer timer;
+    render_flush();
+    gl::api.Flush();
 }
 
 void backend_record(const headless::DrawCall&) {}

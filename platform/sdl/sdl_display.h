@@ -30,6 +30,14 @@ extern int drawable_w, drawable_h;
 void render_reset();
 // Sends the pending batch to the GPU.
 void render_flush();
+// Keeps each frame of an image in a texture of its own (the drawing before
+// strips shared one texture), for tests that compare the two; textures are
+// made again as they are drawn.
+void render_texture_per_frame(bool on);
+// Off: every draw is a draw call of its own (tests: the software
+// rasteriser's rounding at scaled sizes depends on how triangles are grouped
+// into calls, whatever their textures).
+void render_batching(bool on);
 // Draw calls sent so far (the sprite benchmark reports it per frame).
 extern long draw_calls;
 

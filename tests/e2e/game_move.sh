@@ -6,7 +6,7 @@
 # three tiles to the wall at (238, 227), and the camera follows: the picture
 # of the cave shifts right by 3 * 64 pixels. While the game draws no cave
 # of its own (the frame shows nothing but what the title left), the test
-# reports itself skipped (status 77) rather than passing.
+# fails: that is the fault it is there to catch.
 . "$(dirname "$0")/lib.sh"
 e2e_init "$1"
 
@@ -55,15 +55,14 @@ kill -0 "$GAME_PID" 2>/dev/null || e2e_fail "the game ended"
 shot before
 
 # The title's start prompt still on the screen during the game, as the
-# title drew it: the game's frames draw nothing over what the title left.
+# title drew it, means the game's frames draw nothing over what the title
+# left: no cave shows.
 PX=$((W / 2 - 150)) PY=$((H / 2 - 12))
 crop title $PX $PY 300 24 title_prompt
 crop before $PX $PY 300 24 before_prompt
 left=$(e2e_rmse "$S/title_prompt.png" "$S/before_prompt.png")
-if python3 -c "import sys; sys.exit(0 if float('$left') < 0.01 else 1)"; then
-    echo "SKIP: $(basename "$0"): the game draws no cave yet (its frames show the title's last picture)"
-    exit 77
-fi
+python3 -c "import sys; sys.exit(0 if float('$left') < 0.01 else 1)" &&
+    e2e_fail "the game shows no cave after the start (its frames show the title's last picture)"
 
 xdotool keydown Left
 sleep 2.5

@@ -68,6 +68,16 @@ TEST_F(Frame, FrametookIsAtLeastOneWhenTheClockStepsBack) {
     EXPECT_EQ(Frametook, INT32_MAX);
 }
 
+// A frame shown in the same millisecond as the last counts as 1 ms: the
+// rate is computed, not divided by zero.
+TEST_F(Frame, AFrameOfZeroMillisecondsCountsAsOne) {
+    frameavg = 60;
+    headless::SetTime(LastFrame);
+    FrameRate();
+    EXPECT_EQ(Frametook, 1);
+    EXPECT_EQ(FramesPerSec, (1000 + 2 * 60) / 3);
+}
+
 TEST_F(Frame, FramesArePacedToFifteenMilliseconds) {
     for (int i = 0; i < 5; ++i) {
         int before = LastFrame;
@@ -83,6 +93,22 @@ TEST_F(Frame, FramesArePacedToFifteenMilliseconds) {
     EXPECT_EQ(Frametook, 41);
     EXPECT_EQ(drawScoresCalls, 6);
     EXPECT_EQ(musicTicks, 6);
+}
+
+TEST_F(Frame, DrawingIsSubmittedBeforeTheWaitAndFlippedAfterIt) {
+    // At each sleep of the wait the frame's drawing has reached the renderer
+    // and the flip is still to come.
+    std::vector<std::pair<int, int>> atSleep;  // submits, flips
+    headless::OnDelay([&atSleep](int) {
+        atSleep.push_back({headless::SubmitCount(), headless::FlipCount()});
+    });
+    fps(UseFPS, 0, 0);
+    fps(UseFPS, 0, 0);
+    headless::OnDelay(nullptr);
+    ASSERT_FALSE(atSleep.empty());
+    for (auto [submits, flips] : atSleep) EXPECT_EQ(submits, flips + 1);
+    EXPECT_EQ(headless::SubmitCount(), 2);
+    EXPECT_EQ(headless::FlipCount(), 2);
 }
 
 TEST_F(Frame, WaitIsBoundedWhenTheClockJumpsOrStalls) {

@@ -111,6 +111,7 @@ protected:
         scratch.Leave();
         ResetHooks();
         headless::Reset();
+        ResetCoreState();  // nothing of this test reaches the next
     }
 
     // Closes the log and gives its lines (CR LF dropped).

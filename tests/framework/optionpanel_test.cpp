@@ -34,6 +34,8 @@ protected:
         JScrw = 1280;
         JScrh = 960;
         SetDefaults();
+        AuxDrivers.clear();  // the drivers' own line lists them
+        DriverGiven = 0;
         CommonIcons = CreateImage(16, 16, 64, MASKEDIMAGE);
         CommonIconsF = CreateImage(16, 16, 64, MASKEDIMAGE);
         for (int c = 1; c <= 3; ++c) DrawMax[c] = 1000;

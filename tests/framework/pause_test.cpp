@@ -261,6 +261,27 @@ TEST_F(PauseTest, ClosingSeedsTheGeneratorFromTheClock) {
     EXPECT_NE(afterMenu, fixed);
 }
 
+// The generator after the menu is the one seeded from the clock's reading
+// as the menu closes, whatever that reading is.
+TEST_F(PauseTest, ClosingSeedsTheGeneratorWithTheClocksReading) {
+    for (int closedAt : {123456, 7000001}) {
+        headless::Reset();
+        SetUp();
+        script[2] = [closedAt] {
+            headless::SetTime(closedAt);
+            headless::KeyPress(VkSpace);
+        };
+        PauseMe();
+        const int seed = MilliSecs();  // no wait after the last frame: the reading at closing
+        std::vector<int> afterMenu, fromTheClock;
+        for (int i = 0; i < 4; ++i) afterMenu.push_back(Rand(1, 1000000));
+        SeedRnd(seed);
+        for (int i = 0; i < 4; ++i) fromTheClock.push_back(Rand(1, 1000000));
+        EXPECT_EQ(afterMenu, fromTheClock) << closedAt;
+        EXPECT_GE(seed, closedAt);
+    }
+}
+
 TEST_F(PauseTest, TerminateWhileWaitingForEscEndsTheProgram) {
     TempWeekFolder folder;
     headless::KeyPress(VkEsc);

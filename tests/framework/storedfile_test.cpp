@@ -99,3 +99,32 @@ TEST_F(StoredSettings, MissingOrWholeFilesAreSimplyWritten) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long read asks StopReading every few records: it takes in the system's
+// events once 50 ms have passed since it last did (so a window's close
+// request during a huge read is answered), and not more often (so the read
+// is not slowed by event handling), and reports a terminate request at once.
+TEST(StopReading, TakesInEventsEveryFiftyMillisecondsAndSeesATerminateAtOnce) {
+    headless::Reset();
+    headless::SetTime(0);
+    StopReading();  // whenever it last polled, that is now at most 0 ...
+    headless::SetTime(100000);
+    StopReading();  // ... so it polls here
+    const int start = headless::PumpCount();
+    const struct {
+        int at;      // ms after the first poll
+        int pumps;   // events taken in since then
+    } steps[] = {{0, 0}, {10, 0}, {49, 0}, {50, 1}, {60, 1}, {99, 1}, {100, 2}, {400, 3}, {401, 3}};
+    for (const auto& s : steps) {
+        headless::SetTime(100000 + s.at);
+        EXPECT_FALSE(StopReading()) << s.at;
+        EXPECT_EQ(headless::PumpCount() - start, s.pumps) << s.at;
+    }
+    headless::Terminate();
+    EXPECT_TRUE(StopReading());
+    headless::Reset();
+}
+
+}  // namespace

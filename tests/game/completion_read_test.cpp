@@ -113,6 +113,21 @@ TEST_F(CompletionRead, UnreadableFileGivesEmptyListAndALine) {
     EXPECT_NE(Log().find("cannot be read"), std::string::npos);
 }
 
+// The size is taken before the read: a file that is shorter by then (cut by
+// another program meanwhile) is a failed read, not records of zeros.
+TEST_F(CompletionRead, AFileThatShrankBeforeItsEndWasReadAddsNothing) {
+    const std::string twoRecords("\x07\x03\xDA\x07\x00\x00\x01\x02\xDB\x07\x00\x00", 12);
+    for (const std::string& left : {std::string(), twoRecords}) {
+        ClearList(complete);
+        Write(left);
+        const int stream = ReadFile(path_);
+        ASSERT_NE(stream, 0);
+        EXPECT_EQ(ReadCompleteStream(stream, 18), -1) << left.size();
+        CloseFile(stream);
+        EXPECT_TRUE(complete.Empty()) << left.size();
+    }
+}
+
 TEST_F(CompletionRead, RecordsAreAppendedAfterExistingOnes) {
     comp = std::make_shared<lete>(lete{1, 2, 2003});
     ListAddLast(complete, comp);

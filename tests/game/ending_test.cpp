@@ -45,6 +45,9 @@ protected:
     void SetUp() override {
         folder = std::make_unique<ScratchWeekFolder>("game_ending_");
         headless::Reset();
+        // Channels of an earlier test died with the platform's reset.
+        for (int& c : Channel) c = 0;
+        LChan = 20;
         Graphics(1600, 900, 0, 60, 0);
         UseVirtual(1600, 900);
         SetDefaults();

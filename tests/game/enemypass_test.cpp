@@ -11,6 +11,7 @@
 #include "framework/assets.h"
 #include "framework/display.h"
 #include "framework/settings.h"
+#include "framework/draw.h"
 #include "framework/sfx.h"
 #include "game/frame/enemies.h"
 #include "game/state.h"
@@ -53,6 +54,11 @@ protected:
         JScrw = 1600;
         JScrh = 900;
         SetDefaults();
+        // Budgets and channels as a fresh start has them, whatever ran before.
+        for (int c = 0; c < 20; ++c) DrawMax[c] = 50000, DrawCount[c] = 0;
+        SkipDraw = 0;
+        for (int& c : Channel) c = 0;
+        LChan = 20;
         PlayDay = 1;
         for (int i = 0; i < 65; ++i) GotBadge[i] = FlipBadge[i] = 0;
         combo = combocount = 0;

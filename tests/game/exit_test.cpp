@@ -82,4 +82,19 @@ TEST_F(ExitReached, NothingWithoutAllFourCornerstonesOrOffTheExit) {
     }
 }
 
+// Only the exit's own tile ends the game: its column on another row, or its
+// row in another column, is not the exit.
+TEST_F(ExitReached, OnlyTheExitsRowAndColumnTogetherCount) {
+    const struct { int dx, dy; } offExit[] = {{0, 1}, {0, -1}, {0, 7}, {1, 0}, {-1, 0}, {1, 1}};
+    for (const auto& o : offExit) {
+        Reset();
+        OpenExitUnderTheBox();
+        exitx = g.px + o.dx;
+        exity = g.py + o.dy;
+        ExitStep(g);
+        EXPECT_EQ(g.endcode, EndRunning) << o.dx << "," << o.dy;
+        EXPECT_TRUE(complete.Empty()) << o.dx << "," << o.dy;
+    }
+}
+
 }  // namespace

@@ -74,7 +74,9 @@ TEST_F(Darkness, OtherDaysAndSpentBudgetDrawNothing) {
 // the dark.
 TEST_F(Darkness, LitHoleWhereTheBoxRests) {
     const std::string week = std::string(TEST_BINARY_DIR) + "/Files/237/";
-    if (FileType(week + "dark.png") != 1) GTEST_SKIP() << "no generated Files/ in the build folder";
+    // The build generates the data folder: a picture missing there is a fault of the generator.
+    for (const char* file : {"dark.png", "notasdark.png"})
+        ASSERT_EQ(FileType(week + file), 1) << "the generated data folder lacks " << file;
     struct Case {
         int w, h;
     } cases[] = {{1600, 900}, {1440, 900}, {1280, 960}};

@@ -47,6 +47,9 @@ protected:
 
     void SetUp() override {
         ScratchDirTest::SetUp();
+        // Channels of an earlier test died with the platform's reset.
+        for (int& c : Channel) c = 0;
+        LChan = 20;
         home_ = CurrentDir();
         ASSERT_EQ(ChangeDir(dir_), 1);
         ASSERT_EQ(Graphics(1600, 900, 0, 60, 0), 1);

@@ -44,6 +44,9 @@ protected:
         for (int i = 0; i <= 64; ++i) FlipBadge[i] = 0;
         if (!wavPath_.empty()) std::remove(wavPath_.c_str());
         headless::Reset();
+        // The platform's reset ends every channel: no handle of it is left.
+        for (int& c : Channel) c = 0;
+        LChan = 20;
     }
 
     // A fresh headless screen of w x h as its own virtual resolution, the

@@ -112,6 +112,10 @@ protected:
         std::filesystem::remove(wavPath, ec);
         EndGraphics();
         headless::Reset();
+        // The platform's reset ends every channel and sound: no handle of it is left.
+        for (int& c : Channel) c = 0;
+        for (int& s : sfx) s = 0;
+        LChan = 20;
     }
 
     // The key bound to a player's control.

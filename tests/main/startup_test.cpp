@@ -20,6 +20,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "tests/support/scratch_folder.h"
+#include "tests/support/stored_files.h"
 #include "world/lists.h"
 
 namespace {
@@ -53,6 +54,7 @@ protected:
         ASSERT_EQ(std::system(("mkdir -p '" + dir_ + "/Files/Common'").c_str()), 0);
         scratch_.Enter();
         headless::Reset();
+        ForgetStoredFiles();
         headless::SetDateTime(2026, 12, 19, 10, 0, 0);
         saved_ = ExitProcess;
         ExitProcess = ThrowExit;
@@ -60,6 +62,7 @@ protected:
     void TearDown() override {
         ExitProcess = saved_;
         CloseDebugLog();
+        ForgetStoredFiles();
     }
     ScratchFolder scratch_{"main_startup_"};
     std::string dir_;

@@ -64,6 +64,35 @@ protected:
     void (*saved_)() = nullptr;
 };
 
+TEST_F(TitleTest, StripesAreDrawnOnceAfterEachOpeningAndShownAsOnePicture) {
+    auto stripes = [](const std::vector<DrawCall>& d) {
+        return std::count_if(d.begin(), d.end(), [](const DrawCall& c) { return c.kind == DrawCall::Rect && c.rot == -45; });
+    };
+    // The whole screen's picture, drawn unscaled over the virtual screen.
+    auto pictures = [](const std::vector<DrawCall>& d) {
+        return std::count_if(d.begin(), d.end(), [](const DrawCall& c) {
+            return c.kind == DrawCall::Image && (ImageFlagsOf(c.image) & SCREENIMAGE) && c.x == 0 && c.y == 0 &&
+                   c.blend == SOLIDBLEND && c.sx * ImageWidth(c.image) == 1280 && c.sy * ImageHeight(c.image) == 960;
+        });
+    };
+    TitleState s;
+    auto d = FrameDraws(s);
+    EXPECT_EQ(stripes(d), 97);
+    EXPECT_EQ(pictures(d), 0);
+    for (int frame = 0; frame < 2; ++frame) {
+        d = FrameDraws(s);
+        EXPECT_EQ(stripes(d), 0);
+        EXPECT_EQ(pictures(d), 1);
+    }
+    // A new opening of the display (another size, say) draws them anew.
+    ASSERT_EQ(Graphics(800, 600, 0), 1);
+    SetVirtualResolution(1280, 960);
+    d = FrameDraws(s);
+    EXPECT_EQ(stripes(d), 97);
+    d = FrameDraws(s);
+    EXPECT_EQ(pictures(d), 1);
+}
+
 TEST_F(TitleTest, FirstFrameLayout) {
     TitleState s;
     const auto d = FrameDraws(s);

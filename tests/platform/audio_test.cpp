@@ -177,6 +177,24 @@ TEST_F(Audio, StaleAndZeroHandlesAreHarmless) {
     FreeSound(s);
 }
 
+// A change of driver (the only restart of the audio the game makes) cuts
+// what sounds but keeps every handle: the effect channels the game holds
+// play again on the new driver, so none of them goes stale.
+TEST_F(Audio, ChannelsOutliveADriverChange) {
+    int s = second();
+    int ch = AllocChannel();
+    PlaySound(s, ch);
+    ASSERT_EQ(ChannelPlaying(ch), 1);
+    for (const char* driver : {"FreeAudio CoreAudio", "FreeAudio"}) {
+        ASSERT_EQ(SetAudioDriver(driver), 1) << driver;
+        EXPECT_EQ(ChannelPlaying(ch), 0) << driver;
+        EXPECT_NE(CueSound(s, ch), 0) << driver;
+        ResumeChannel(ch);
+        EXPECT_EQ(ChannelPlaying(ch), 1) << driver;
+    }
+    EXPECT_NE(AllocChannel(), ch);
+}
+
 TEST_F(Audio, ManyChannelsAndSelfReleasingTemporaryOnes) {
     int s = second();
     std::vector<int> chans;

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "framework/log.h"
+#include "framework/storedfile.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "scores/result.h"
@@ -180,14 +181,22 @@ TEST_F(ScoreFile, FailuresKeepTableAndFile) {
     fs::create_directory(dir_ / "scores.dat");  // a folder: not a score file
     LoadScores();
     EXPECT_EQ(Names(), std::vector<std::string>{"Keep"});
+    int failures = SaveFailures();
+    SaveScores();  // a folder is not replaced, not even by root
+    EXPECT_TRUE(fs::is_directory(dir_ / "scores.dat"));
+    EXPECT_EQ(SaveFailures(), failures + 1);
     fs::remove(dir_ / "scores.dat");
     WriteRaw("9|Old|0|1|0|0|0|0\r\n0\r\n");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    SaveScores();  // cannot write beside it: the old file stays
-    fs::permissions(dir_, fs::perms::owner_all);
-    if (getuid() != 0) {
-        EXPECT_EQ(ReadRaw(), "9|Old|0|1|0|0|0|0\r\n0\r\n");
-    }
+    LoadScores();
+    AddGameRecord(0);
+    // The temporary file beside it cannot be made (a folder has its name,
+    // which stops root too): the old file stays, the table too.
+    fs::create_directory(dir_ / TempFileName("scores.dat"));
+    failures = SaveFailures();
+    SaveScores();
+    EXPECT_EQ(SaveFailures(), failures + 1);
+    EXPECT_EQ(ReadRaw(), "9|Old|0|1|0|0|0|0\r\n0\r\n");
+    EXPECT_EQ(Highscores.Count(), 2u);
 }
 
 const std::string kTwoRecords = "9|Ann|1|200|2|748973|0|0\r\n" + kZeros29 + "1\r\n" +
@@ -262,6 +271,26 @@ TEST_F(ScoreFile, DamagedFileIsKeptBesideTheNewOneOnce) {
         if (!c.damaged) continue;
         std::ifstream kept(dir_ / "scores.dat.damaged", std::ios::binary);
         EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), c.bytes) << c.what;
+    }
+}
+
+// A record has 30 best values: a line of 30 is read whole, one more value
+// makes the line damaged (the 31st is not a result of ours).
+TEST_F(ScoreFile, ThirtyBestValuesAreALineAndThirtyOneAreDamaged) {
+    std::string values;
+    for (int k = 1; k <= 31; ++k) values += std::to_string(k) + (k < 31 ? "|" : "");
+    const std::string thirty = values.substr(0, values.rfind('|'));
+    const struct {
+        std::string best;
+        FileRead read;
+    } cases[] = {{thirty, FileRead::Whole}, {values, FileRead::Damaged}, {values + "|", FileRead::Damaged}};
+    for (const auto& c : cases) {
+        Highscores.Clear();
+        WriteRaw("7|Cy|0|5|0|0|0|0\r\n" + c.best + "\r\n");
+        LoadScores();
+        EXPECT_EQ(ScoresStore.read, c.read) << c.best;
+        ASSERT_EQ(Highscores.Count(), 1u) << c.best;
+        EXPECT_EQ(Highscores.ToVector()[0]->Best[30], 30) << c.best;
     }
 }
 

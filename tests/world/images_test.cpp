@@ -195,10 +195,11 @@ TEST_F(GameImages, MissingOrShortPicturesLeaveOnlyTheirHandleZero) {
     UnlockImage(Gritty, 8);
 }
 
-// The generated data folder, when the build made one.
+// The generated data folder the build makes: every picture loads as the game expects.
 TEST_F(GameImages, GeneratedDataFolder) {
     const std::string week = std::string(TEST_BINARY_DIR) + "/Files/237";
-    if (FileType(week + "/gritty.png") != 1) GTEST_SKIP() << "no generated Files/ in the build folder";
+    // The build generates the data folder: a picture missing there is a fault of the generator.
+    ASSERT_EQ(FileType(week + "/gritty.png"), 1) << "the generated data folder lacks gritty.png";
     ASSERT_EQ(ChangeDir(week), 1);
     LoadGame();
     int loaded = 0;
