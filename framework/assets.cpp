@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "framework/appstate.h"
+#include "framework/comments.h"
 #include "framework/display.h"
 #include "framework/draw.h"
 #include "framework/hooks.h"
@@ -41,12 +42,6 @@ const int BankSizes[9] = {8, 12, 18, 24, 32, 40, 52, 64, 96};
 
 int Sized(int base, float factor) { return (int)((float)base * factor); }
 
-// Every failed load is named in the log; the handle stays 0.
-int Checked(int handle, const std::string& file) {
-    if (handle == 0) Debug("\tCould not load " + file);
-    return handle;
-}
-
 // The pixel height of a font is its line height, ascent plus descent, as
 // the layouts space their rows by it: a face whose line is taller than its
 // em at the asked size is loaded again at the em that gives that line.
@@ -65,7 +60,82 @@ int LoadFace(int face, int size) {
     return handle;
 }
 
-int LoadFontChecked(int face, int size) { return Checked(LoadFace(face, size), FaceFile(face)); }
+// Frees the fonts of every slot and of the bank, then loads them again at
+// the display's sizes. Freeing first keeps one set in memory, and a handle
+// number the platform gave out again after a reset is never taken for an
+// old font. A face that fails once is named once and not tried again at its
+// other sizes.
+void LoadFonts() {
+    // Font and BaseFont share a handle where the sizes agree: freeing one
+    // twice does nothing.
+    auto drop = [](auto& table) {
+        for (int& handle : table) {
+            FreeImageFont(handle);
+            handle = 0;
+        }
+    };
+    drop(Font);
+    drop(BaseFont);
+    drop(Fontb);
+    bool failed[4] = {};
+    auto load = [&failed](int face, int size) {
+        if (failed[face]) return 0;
+        const int handle = CheckLoad(LoadFace(face, size), FaceFile(face));
+        failed[face] = handle == 0;
+        return handle;
+    };
+    constexpr int kBaseWidth = 900;  // the first width with both size factors 1
+    for (int slot = 1; slot <= 13; ++slot) {
+        const int size = FontPixelSize(slot, MyScrw), base = FontPixelSize(slot, kBaseWidth);
+        Font[slot] = load(FontTable[slot].face, size);
+        BaseFont[slot] = size == base ? Font[slot] : load(FontTable[slot].face, base);
+    }
+    for (int face = 1; face <= 3; ++face)
+        for (int step = 0; step <= 8; ++step)
+            Fontb[(face - 1) * 10 + step] = load(face, FontBankPixelSize(step, MyScrw));
+}
+
+// What is wrong with a file that did not load, as a player can mend it.
+std::string LoadFailure(const std::string& file) {
+    const int type = FileType(file);
+    if (type == 0) return "missing";
+    if (type == 2) return "a folder";
+    const int stream = ReadFile(file);
+    if (stream == 0) return "unreadable";
+    CloseFile(stream);
+    return "damaged";
+}
+
+// The last part of the working folder ("Common", "237").
+std::string FolderName() {
+    const std::string dir = CurrentDir();
+    const size_t slash = dir.rfind('/');
+    return slash == std::string::npos ? dir : dir.substr(slash + 1);
+}
+
+}  // namespace
+
+int CheckLoad(int handle, const std::string& file) {
+    if (handle != 0) return handle;
+    const std::string why = LoadFailure(file);
+    Debug("\tCould not load " + file);
+    Debug("\t\t" + CurrentDir() + "/" + file + " is " + why);
+    AddComment("Could not load " + FolderName() + "/" + file + " (" + why + ")", 1);
+    return 0;
+}
+
+void ReplaceHandle(int& handle, int fresh, void (*release)(int)) {
+    const int old = handle;
+    handle = fresh;
+    if (old != 0 && old != fresh) release(old);
+}
+
+namespace {
+
+// A loaded handle, checked, in place of the one it replaces.
+void Keep(int& handle, int loaded, const std::string& file, void (*release)(int)) {
+    ReplaceHandle(handle, CheckLoad(loaded, file), release);
+}
 
 }  // namespace
 
@@ -143,26 +213,21 @@ int LoadCommon() {
     ChangeDir("Common/");
 
     Debug("\tDefault Fonts");
-    constexpr int kBaseWidth = 900;  // the first width with both size factors 1
-    for (int slot = 1; slot <= 13; ++slot) {
-        const int size = FontPixelSize(slot, MyScrw), base = FontPixelSize(slot, kBaseWidth);
-        Font[slot] = LoadFontChecked(FontTable[slot].face, size);
-        BaseFont[slot] = size == base ? Font[slot] : LoadFontChecked(FontTable[slot].face, base);
-    }
-    for (int face = 1; face <= 3; ++face)
-        for (int step = 0; step <= 8; ++step)
-            Fontb[(face - 1) * 10 + step] = LoadFontChecked(face, FontBankPixelSize(step, MyScrw));
+    LoadFonts();
 
     Debug("\tDefault Icons");
-    CommonIconsF = Checked(LoadAnimImage("icons.png", 16, 16, 0, 64, MASKEDIMAGE | FILTEREDIMAGE), "icons.png");
-    CommonIcons = Checked(LoadAnimImage("icons.png", 16, 16, 0, 64, MASKEDIMAGE), "icons.png");
+    // One file for both: when it fails once it is named once.
+    const int icons = CheckLoad(LoadAnimImage("icons.png", 16, 16, 0, 64, MASKEDIMAGE | FILTEREDIMAGE), "icons.png");
+    ReplaceHandle(CommonIconsF, icons, FreeImage);
+    if (icons != 0) Keep(CommonIcons, LoadAnimImage("icons.png", 16, 16, 0, 64, MASKEDIMAGE), "icons.png", FreeImage);
+    else ReplaceHandle(CommonIcons, 0, FreeImage);
 
     Debug("\tLogos");
-    logo = Checked(LoadImage("logo.png", MASKEDIMAGE | FILTEREDIMAGE), "logo.png");
-    BwLogo = Checked(LoadImage("Brindleway.png", MASKEDIMAGE | FILTEREDIMAGE), "Brindleway.png");
+    Keep(logo, LoadImage("logo.png", MASKEDIMAGE | FILTEREDIMAGE), "logo.png", FreeImage);
+    Keep(BwLogo, LoadImage("Brindleway.png", MASKEDIMAGE | FILTEREDIMAGE), "Brindleway.png", FreeImage);
 
     Debug("\tBadgeGet");
-    BadgeGet = Checked(LoadSound("badgeget.wav", 0), "badgeget.wav");
+    Keep(BadgeGet, LoadSound("badgeget.wav", 0), "badgeget.wav", FreeSound);
 
     if (FirstRun == 0) ShowSplash();
 
@@ -171,7 +236,8 @@ int LoadCommon() {
     ChangeDir("../");
     ChangeDir(WeekFolder());
 
-    BadgeIcons = Checked(LoadAnimImage("badges.png", 64, 64, 0, 16, MASKEDIMAGE | FILTEREDIMAGE), "badges.png");
+    Keep(BadgeIcons, LoadAnimImage("badges.png", 64, 64, 0, 16, MASKEDIMAGE | FILTEREDIMAGE), "badges.png",
+         FreeImage);
 
     Debug("");
     Debug("Loading Sound effects");
@@ -179,7 +245,7 @@ int LoadCommon() {
         std::string name = Right("000" + Str(n), 3) + ".wav";
         if (FileType(name) == 0) continue;
         Debug("\tSFX(" + Str(n) + ")");
-        sfx[n] = Checked(LoadSound(name, 0), name);
+        Keep(sfx[n], LoadSound(name, 0), name, FreeSound);
     }
     Debug("Sounds loaded");
     Debug("");

@@ -27,10 +27,19 @@ extern int BadgeGet;      // badgeget.wav
 // Set once the score file has been read (only the first opening reads it).
 extern int ScoresRead;
 
-// Loads everything above from Common/ and the week folder; shows the
+// Loads everything above from Common/ and the week folder, freeing what
+// each handle held before (every "Apply" loads them again); shows the
 // start-up splash on the first call. Expects and leaves the week folder as
 // working folder. Returns 0.
 int LoadCommon();
+
+// Returns `handle`. A 0 is a file of the working folder that did not load:
+// the debug log and the comment feed name it and say whether it is
+// missing, a folder, unreadable or damaged.
+int CheckLoad(int handle, const std::string& file);
+// Stores `fresh` in `handle` and hands the handle it replaces (unless 0 or
+// the same) to `release` (FreeImage, FreeSound, FreeImageFont).
+void ReplaceHandle(int& handle, int fresh, void (*release)(int));
 
 // Selects a font of the font bank. Returns 0.
 int UseFont(int face, int size);

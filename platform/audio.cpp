@@ -19,6 +19,7 @@
 #include <unordered_map>
 
 #include "platform/backend.h"
+#include "platform/core_state.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -195,6 +196,8 @@ void set_openal_library(const std::string& soname) {
     libraryName() = soname.empty() ? std::string("libopenal.so.1") : soname;
     audio_clear();
 }
+
+int sounds_live() { return (int)st().sounds.size(); }
 
 void audio_clear() {
     AudioState& s = st();

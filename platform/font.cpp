@@ -126,11 +126,19 @@ const Font& font_of(int handle) {
 
 }  // namespace
 
+int fonts_live() {
+    int live = 0;
+    for (auto& f : g_fonts) live += f ? 1 : 0;
+    return live;
+}
+
 void fonts_reset() {
+    // Slots stay, emptied, so no handle is given out twice (as for images).
     for (auto& f : g_fonts)
-        if (f) backend_free_texture(f->atlas);
-    g_fonts.clear();
-    g_fonts.resize(1);
+        if (f) {
+            backend_free_texture(f->atlas);
+            f.reset();
+        }
     if (g_fallback) backend_free_texture(g_fallback->atlas);
     g_fallback.reset();
     g_draw.font = 0;

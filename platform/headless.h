@@ -47,6 +47,11 @@ const std::vector<TriVertex>& Triangles();
 int  FlipCount();
 // SubmitDrawing() calls so far.
 int  SubmitCount();
+// Images (pixmaps aside), fonts and sounds loaded or created and not yet
+// freed: a reload that frees what it replaces leaves them where they were.
+int  LiveImages();
+int  LiveFonts();
+int  LiveSounds();
 // Display modes the headless display offers (default: a usual list of
 // 4:3, 16:9 and 16:10 sizes plus 1280 x 1024).
 void SetGraphicsModes(const std::vector<std::pair<int, int>>& modes);

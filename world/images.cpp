@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "framework/assets.h"
 #include "framework/enginetest.h"
 #include "platform/platform.h"
 
@@ -19,17 +20,13 @@ namespace {
 
 // Stores a new image in a handle and frees the one it replaces, so that
 // every "Apply" of the options panel leaves no image behind.
-void Replace(int& handle, int image) {
-    const int old = handle;
-    handle = image;
-    if (old != 0 && old != image) FreeImage(old);
-}
+void Replace(int& handle, int image) { ReplaceHandle(handle, image, FreeImage); }
 
 void Strip(int& handle, const char* file, int cell, int frames, int flags) {
-    Replace(handle, LoadAnimImage(file, cell, cell, 0, frames, flags));
+    Replace(handle, CheckLoad(LoadAnimImage(file, cell, cell, 0, frames, flags), file));
 }
 
-void Single(int& handle, const char* file, int flags) { Replace(handle, LoadImage(file, flags)); }
+void Single(int& handle, const char* file, int flags) { Replace(handle, CheckLoad(LoadImage(file, flags), file)); }
 
 // A new minimap image with every pixel 0 (fully transparent), whatever the
 // drawing layer hands out for a fresh image.

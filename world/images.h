@@ -25,7 +25,8 @@ constexpr unsigned MapOtherARGB = 0x55000000u;
 // game-image step (main points hook::LoadGame here): runs the
 // engine test AimFor(60, 2), then loads every image from the working (week)
 // folder, freeing the image each handle held before, and creates a fully
-// transparent minimap. A missing file leaves its handle 0. Returns 0.
+// transparent minimap. A file that does not load leaves its handle 0 and is
+// named in the debug log and the comment feed. Returns 0.
 int LoadGame();
 // LoadGame without the engine test: the images and the blank minimap only.
 void LoadGameImages();

@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "main/appfolder.h"
+#include "main/datacheck.h"
 #include "main/startup.h"
 
 int main() {
@@ -13,6 +14,9 @@ int main() {
                      "Build the game and its data with `make play`, then start it from there.\n");
         return 1;
     }
+    // Before the lock: a folder the game cannot use is left as it is.
+    const auto problems = DataFolderProblems();
+    if (!problems.empty()) ShowDataFolderProblems(problems);
     // Before anything in the folder is opened: the second copy leaves the
     // first one's debug log and tables alone.
     if (!LockDataFolder()) {

@@ -183,6 +183,9 @@ void CaptureTriangles(bool on) { st().capture = on; }
 const std::vector<TriVertex>& Triangles() { return st().tris; }
 int FlipCount() { return st().flips; }
 int SubmitCount() { return st().submits; }
+int LiveImages() { return plat::images_live(); }
+int LiveFonts() { return plat::fonts_live(); }
+int LiveSounds() { return plat::sounds_live(); }
 
 void SetGraphicsModes(const std::vector<std::pair<int, int>>& modes) { st().modes = modes; }
 void FailNextGraphics(int count) { st().failNext = count; }

@@ -1,4 +1,5 @@
 #include "fwcore_fixture.h"
+#include "tests/support/live_handles.h"
 
 using namespace fwtest;
 using headless::DrawCall;
@@ -225,6 +226,75 @@ TEST_F(Assets, MissingAssetsAreNamedInTheLog) {
     drawimg(CommonIcons, 0, 0, 0, 1);
     GlowImg(BadgeIcons, 0, 0, 0, 0, 1, 1);
     EXPECT_EQ(DrawCount[1], 0);
+}
+
+TEST_F(Assets, ReopeningsFreeWhatTheyReplace) {
+    MakeAssets();
+    headless::SetGraphicsModes({{800, 600}, {1024, 768}, {1600, 900}});
+    // Below 900 pixels the enlarged fonts come beside the base-size ones.
+    struct Case { int w, h; } cases[] = {{800, 600}, {1024, 768}, {1600, 900}, {800, 600}};
+    for (const Case& c : cases) {
+        Options[OptWidth] = c.w;
+        Options[OptHeight] = c.h;
+        ChangeRes();
+        const LiveHandles once = LiveNow();
+        EXPECT_GT(once.fonts, 29) << c.w;
+        for (int n = 0; n < 5; ++n) ChangeRes();
+        EXPECT_EQ(LiveNow(), once) << c.w << "x" << c.h;
+        EXPECT_EQ(GraphicsWidth(), c.w);
+        // Every handle kept is a live one.
+        for (int slot = 1; slot <= 13; ++slot) {
+            SetImageFont(Font[slot]);
+            EXPECT_EQ(GetImageFont(), Font[slot]) << slot;
+            SetImageFont(BaseFont[slot]);
+            EXPECT_EQ(GetImageFont(), BaseFont[slot]) << slot;
+        }
+        for (int handle : {CommonIcons, CommonIconsF, BadgeIcons}) EXPECT_GT(ImageFrames(handle), 1);
+        for (int handle : {logo, BwLogo}) EXPECT_EQ(ImageFrames(handle), 1);
+        EXPECT_EQ(once.images, 5);
+        EXPECT_EQ(once.sounds, 3);  // the jingle, effects 1 and 3
+    }
+}
+
+TEST_F(Assets, FilesThatDoNotLoadAreNamedOnceInTheLogAndTheFeed) {
+    MakeAssets();
+    OpenDisplay();
+    struct Case { std::string folder, file, why; } cases[] = {
+        {"Common", "logo.png", "missing"},
+        {"Common", "icons.png", "damaged"},
+        {"Common", "Brindleway.png", "a folder"},
+        {"Common", "Blue Highway.ttf", "damaged"},
+        {"Common", "badgeget.wav", "unreadable"},
+        {"237", "badges.png", "damaged"},  // a picture too small for its 16 cells
+        {"237", "003.wav", "damaged"},
+    };
+    const std::string junk = "not what its name says\n";
+    std::filesystem::remove(common + "/logo.png");
+    WriteAll(common + "/icons.png", ReadAll(common + "/icons.png").substr(0, 100));
+    std::filesystem::remove(common + "/Brindleway.png");
+    std::filesystem::create_directory(common + "/Brindleway.png");
+    WriteAll(common + "/Blue Highway.ttf", junk);
+    WriteAll(common + "/badgeget.wav", junk);
+    headless::FailReads("badgeget.wav");
+    Png(week + "/badges.png", 64, 64);
+    WriteAll(week + "/003.wav", junk);
+    LoadCommon();
+    std::vector<std::string> feed;
+    comments.ForEach([&feed](const std::shared_ptr<ment>& c) { feed.push_back(c->txt); });
+    EXPECT_EQ(feed.size(), std::size(cases));
+    const auto lines = LogLines();
+    for (const Case& c : cases) {
+        const std::string dir = std::filesystem::canonical(c.folder == "237" ? week : common).string();
+        EXPECT_EQ(Count(feed, "Could not load " + c.folder + "/" + c.file + " (" + c.why + ")"), 1) << c.file;
+        EXPECT_EQ(Count(lines, "\tCould not load " + c.file), 1) << c.file;
+        EXPECT_EQ(Count(lines, "\t\t" + dir + "/" + c.file + " is " + c.why), 1) << c.file;
+    }
+    // The faces that loaded are all there; the damaged one is 0 everywhere.
+    for (int slot = 1; slot <= 13; ++slot) EXPECT_EQ(Font[slot] == 0, FontFace(slot) == 2) << slot;
+    EXPECT_EQ(CommonIcons, 0);
+    EXPECT_EQ(CommonIconsF, 0);
+    EXPECT_NE(sfx[1], 0);
+    EXPECT_EQ(sfx[3], 0);
 }
 
 TEST_F(Assets, UseFontPicksTheBankEntry) {

@@ -124,11 +124,16 @@ TEST_F(Display, FullScreenWithoutAModeOpensAWindowAndSaysSo) {
     ChangeRes();
     EXPECT_EQ(Options[OptFullscreen], 1);
     auto lines = LogLines();
+    // What the opening says besides naming the assets this data folder lacks.
+    std::vector<std::string> said;
+    comments.ForEach([&said](const std::shared_ptr<ment>& c) {
+        if (c->txt.rfind("Could not load ", 0) != 0) said.push_back(c->txt);
+    });
     if (anyDepth) {
-        EXPECT_TRUE(comments.Empty());
+        EXPECT_TRUE(said.empty());
         EXPECT_FALSE(Contains(lines, "\tResolution : 1024x768,0"));
     } else {
-        ASSERT_EQ(comments.Count(), 1u);
+        ASSERT_EQ(said.size(), 1u);
         EXPECT_EQ(comments.First()->txt, "Can't set to fullscreen in this resolution.");
         EXPECT_EQ(comments.First()->c, 1);
         EXPECT_TRUE(Contains(lines, "\tResolution : 1024x768,0"));

@@ -60,6 +60,7 @@ inline void ResetCoreState() {
     MostResses = 0;
     for (int i = 0; i < 2500; ++i) ResolutionW[i] = ResolutionH[i] = 0;
     for (int& f : Font) f = 0;
+    for (int& f : BaseFont) f = 0;
     for (int& f : Fontb) f = 0;
     CommonIcons = CommonIconsF = logo = BwLogo = BadgeIcons = BadgeGet = 0;
 }

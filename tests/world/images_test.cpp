@@ -7,9 +7,13 @@
 #include <unistd.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
+#include "framework/comments.h"
+#include "framework/log.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "world/images.h"
@@ -175,6 +179,29 @@ TEST_F(GameImages, MissingOrShortPicturesLeaveOnlyTheirHandleZero) {
     WriteAll();
     ASSERT_EQ(DeleteFile("b3.png"), 1);
     WritePicture("gritty.png", 512, 448, 64, 64);  // 56 whole cells of 64
+    {
+        std::ofstream("gem.png") << "not a picture";
+        ClearList(comments);
+        ASSERT_NE(OpenDebugLog(scratch_ / "Debug.txt"), 0);
+        LoadGameImages();
+        CloseDebugLog();
+        std::vector<std::string> feed, log;
+        comments.ForEach([&feed](const std::shared_ptr<ment>& c) { feed.push_back(c->txt); });
+        std::ifstream in(scratch_ / "Debug.txt");
+        for (std::string line; std::getline(in, line);) log.push_back(line.substr(0, line.size() - 1));
+        const std::string folder = std::filesystem::path(scratch_.path()).filename().string();
+        const std::string dir = std::filesystem::canonical(scratch_.path()).string();
+        std::vector<std::string> wantFeed, wantLog;
+        for (const auto& [file, why] : {std::pair{"gritty.png", "damaged"}, {"gem.png", "damaged"}, {"b3.png", "missing"}}) {
+            wantFeed.push_back("Could not load " + folder + "/" + file + " (" + why + ")");
+            wantLog.push_back(std::string("\tCould not load ") + file);
+            wantLog.push_back("\t\t" + dir + "/" + file + " is " + why);
+        }
+        EXPECT_EQ(feed, wantFeed);
+        EXPECT_EQ(log, wantLog);
+        ClearList(comments);
+        WritePicture("gem.png", 32, 32, 32, 32);
+    }
     LoadGame();
     EXPECT_EQ(badi[3], 0);
     EXPECT_EQ(Gritty, 0);
