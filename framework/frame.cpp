@@ -16,6 +16,7 @@
 #include "framework/keycodes.h"
 #include "framework/optionpanel.h"
 #include "framework/pause.h"
+#include "framework/screenshot.h"
 #include "framework/settings.h"
 #include "platform/platform.h"
 
@@ -105,18 +106,28 @@ void FrameRate() {
     SkipDraw = 1 - SkipDraw;
 }
 
-int fps(int rate, int flag, int pointer) {
-    (void)rate;
-    (void)flag;
-    int pauseResult = PauseNone;
+// The steps of the frame routine, in the order fps takes them. Each step
+// that draws sets the drawing state it needs, except that the debug overlay
+// and the pointer take the 1.5 scale OverlayStep sets. CommentStep leaves
+// scale 1 and the comments' font to whatever draws next.
 
+// The score popups, drawn by the layer that owns them.
+static void ScorePopupStep() {
     if (hook::DrawScores) hook::DrawScores();
+}
 
+// Tab opens or closes the options panel and saves the settings.
+static void TabStep() {
     if (KeyHit(VkTab)) {
         OptionScreen = 1 - OptionScreen;
         SaveIni();
     }
+}
 
+// F11's screenshot and Esc's pause menu, in the frames that are drawn.
+// Returns the pause menu's result, or PauseNone when it did not open.
+static int GlobalKeyStep() {
+    int pauseResult = PauseNone;
     if (SkipDraw == 0 || Options[OptSlowSystem] == 0) {
         if (KeyHit(VkF11)) SaveScreenshot();
         if (KeyDown(VkEsc) && InGame == 1) {
@@ -131,9 +142,14 @@ int fps(int rate, int flag, int pointer) {
                                          (static_cast<unsigned>(MMillisecs()) - static_cast<unsigned>(t0)));
         }
     }
+    return pauseResult;
+}
 
-    Option();
+// The options panel, sliding in or out.
+static void OptionPanelStep() { Option(); }
 
+// F12's debug overlay and the pointer, drawn from a reset state at scale 1.5.
+static void OverlayStep(int pointer) {
     ResetDraw();
     SetScale(1.5f, 1.5f);
     SetImageFont(Font[FontMain24]);
@@ -141,28 +157,58 @@ int fps(int rate, int flag, int pointer) {
     if (KeyHit(VkF12)) DebugMode = 1 - DebugMode;
     if (DebugMode == 1) DrawDebugOverlay();
     if (pointer == 1 || OptionScreen == 1) DrawPointer();
+}
 
+// The pointer and the button presses, latched once for the next frame.
+static void PointerLatchStep() {
     wx = mx;
     wy = my;
     mx = (int)VirtualMouseX();
     my = (int)VirtualMouseY();
     mh1 = MouseHit(1);
     mh2 = MouseHit(2);
+}
 
-    // The renderer draws the frame while the routine waits.
+// The renderer draws the frame while the routine waits.
+static void WaitStep() {
     SubmitDrawing();
     FrameWait();
+}
 
+// The music player's tick.
+static void MusicStep() {
     if (hook::OSVM_Play) hook::OSVM_Play();
+}
 
-    DrawComments();
+static void CommentStep() { DrawComments(); }
 
+// Shows the frame, unless a slow system skips drawing this one.
+static void PresentStep() {
     if (Options[OptSlowSystem] == 0 || SkipDraw == 0) Flip(0);
+}
 
-    FrameRate();
+static void FrameRateStep() { FrameRate(); }
 
+// Alt+F4 or a terminate request from the system starts the exit sequence.
+static void CloseRequestStep() {
     if (AltF4Held()) Finish();
     else if (AppTerminate()) Finish();
+}
 
+int fps(int rate, int flag, int pointer) {
+    (void)rate;
+    (void)flag;
+    ScorePopupStep();
+    TabStep();
+    const int pauseResult = GlobalKeyStep();
+    OptionPanelStep();
+    OverlayStep(pointer);
+    PointerLatchStep();
+    WaitStep();
+    MusicStep();
+    CommentStep();
+    PresentStep();
+    FrameRateStep();
+    CloseRequestStep();
     return pauseResult;
 }

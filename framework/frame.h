@@ -1,5 +1,7 @@
-// The frame routine every loop ends its frame with: overlays, global keys,
-// pointer latch, pacing to about 60 frames per second, flip, frame rate.
+// The frame routine every loop ends its frame with: score popups, Tab,
+// global keys and the pause menu, options panel, overlays, pointer latch,
+// pacing to about 60 frames per second, music tick, comments, flip, frame
+// rate, close request.
 #pragma once
 
 extern int LastFrame;     // clock at the end of the previous frame routine

@@ -5,7 +5,7 @@
 #include "game/complete.h"
 #include "game/state.h"
 #include "scores/nameentry.h"
-#include "scores/records.h"
+#include "scores/scoretable.h"
 
 void CloseGame(const Game& g) {
     SleepTakingEvents(1500);  // the banner stays on the screen

@@ -9,7 +9,7 @@
 #include "framework/storedfile.h"
 #include "game/state.h"
 #include "platform/platform.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 const char* const CompleteFile = "complete.dat";
 const int KeptCompletions = 1 << 18;

@@ -1,6 +1,6 @@
 // The completion file "complete.dat" (week folder): 6-byte records, day
 // byte, month byte, year as a signed 32-bit little-endian integer, in the
-// order of the list `complete` (world/records.h). Duplicates are kept.
+// order of the list `complete` (world/lists.h). Duplicates are kept.
 #pragma once
 
 #include <string>

@@ -8,6 +8,7 @@
 #include "game/frame/darkness.h"
 #include "game/frame/enemies.h"
 #include "game/frame/ending.h"
+#include "game/frame/exit.h"
 #include "game/frame/framestart.h"
 #include "game/frame/friday.h"
 #include "game/frame/hud.h"
@@ -24,29 +25,30 @@
 
 void GameFrame(Game& g) {
     ++g.frame;
-    FrameStart(g);          //  1 clear, reset, camera
+    FrameStartStep(g);      //  1 clear, reset, camera
     DrawCaveTiles(g);       //  2 cave tiles
     DrawBoxAndExit(g);      //  3 the box and the exit
-    DrawWornBadges(g);      //  4 worn badges
-    MarkVisitedRegions(g);  //  5 minimap rebuild, visited regions
-    MinimapSizeControl(g);  //  6 Button 4: minimap size
-    MovementStep(g);        //  7 moves, caps, action pause, steps and digs
-    ShotFiring(g);          //  8 shots fired
-    TeleportStep(g);        //  9 teleport marker
-    PulseStep(g);           // 10 attraction pulse
-    AttractedGemStep(g);    // 11 attracted gems
-    EnemyStep(g);           // 12 enemies
-    ShotsInFlight(g);       // 13 shots in flight
-    ParticleStep(g);        // 14 particles
-    DrawDarkness(g);        // 15 darkness
-    DrawMinimap(g);         // 16 minimap
-    PickUpStep(g);          // 17 gem or badge picked up
-    CardStep(g);            // 18 announcement cards
-    HudStep(g);             // 19 health, power, score
-    FridayTimeLimit(g);     // 20 Friday time limit
-    EndOnNoHealth(g);       // 21 health used up
-    EndFrame(g);            // 22 frame routine, pause menu
-    GameOverDisplay(g);     // 23 Game Over banner once the game has ended
+    ExitStep(g);            //  4 the open exit reached
+    DrawWornBadges(g);      //  5 worn badges
+    VisitedRegionStep(g);   //  6 minimap rebuild, visited regions
+    MinimapSizeStep(g);     //  7 Button 4: minimap size
+    MovementStep(g);        //  8 moves, caps, action pause, steps and digs
+    ShotFiringStep(g);      //  9 shots fired
+    TeleportStep(g);        // 10 teleport marker
+    PulseStep(g);           // 11 attraction pulse
+    AttractedGemStep(g);    // 12 attracted gems
+    EnemyStep(g);           // 13 enemies
+    ShotFlightStep(g);      // 14 shots in flight
+    ParticleStep(g);        // 15 particles
+    DrawDarkness(g);        // 16 darkness
+    DrawMinimap(g);         // 17 minimap
+    PickUpStep(g);          // 18 gem or badge picked up
+    CardStep(g);            // 19 announcement cards
+    DrawHud(g);             // 20 health, power, score
+    FridayLimitStep(g);     // 21 Friday time limit
+    NoHealthStep(g);        // 22 health used up
+    FrameRoutineStep(g);    // 23 frame routine, pause menu
+    GameOverStep(g);        // 24 Game Over banner once the game has ended
 }
 
 void PlayGame() {

@@ -17,7 +17,7 @@
 #include "game/game.h"
 #include "world/cave.h"
 #include "world/images.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 // The date chosen on the title screen, set by the title screen only (its
 // weekday PlayDay and date code GameMode live in framework/appstate.h); it

@@ -12,7 +12,7 @@
 #include "main/chosendate.h"
 #include "main/title.h"
 #include "platform/platform.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 int CalendarLeft(int jscrw) { return jscrw / 2 - 175; }
 int CalendarTop(int jscrh, int slideOffset) { return jscrh / 2 + 200 + slideOffset; }

@@ -3,5 +3,3 @@
 
 // LoadGame, LoadScores, SaveScores, DrawScores, OSVM_Play.
 void ConnectHooks();
-// GameBadges = 16 and a cleared MyBest, once the display is open.
-void SetGameValues();

@@ -1,5 +1,6 @@
 #include "main/startup.h"
 
+#include <algorithm>
 
 #include "game/complete.h"
 #include "game/dayrules.h"
@@ -18,6 +19,7 @@
 #include "main/tables.h"
 #include "main/title.h"
 #include "platform/platform.h"
+#include "scores/result.h"
 
 namespace {
 const std::string kRuler(28, '-');
@@ -26,6 +28,12 @@ const std::string kRuler(28, '-');
 // is whole (the temporary is renamed over it only when complete).
 void RemoveTemps(const std::string& file) {
     if (RemoveStaleTemps(file) > 0) Debug("\tRemoved the temporary file of an unfinished save of " + file);
+}
+
+// GameBadges = 16 and a cleared MyBest, once the display is open.
+void SetGameValues() {
+    GameBadges = 16;
+    std::fill(std::begin(MyBest), std::end(MyBest), 0);
 }
 }  // namespace
 

@@ -15,7 +15,7 @@
 #include "main/joysticks.h"
 #include "platform/platform.h"
 #include "world/images.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 // Every table below is a fixed-size program-wide array that exists from the
 // start of the process; "creating" one here gives it its start contents, so

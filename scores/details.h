@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "scores/records.h"
+#include "scores/scoretable.h"
 
 extern const std::string MakerAddress;
 

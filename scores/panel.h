@@ -5,7 +5,7 @@
 
 #include <memory>
 
-#include "scores/records.h"
+#include "scores/scoretable.h"
 
 // Ranking of the shown date: slots 1..25 hold its best records, best first;
 // slot 0 and 26..49 stay empty. Filled at the start of every Graph call and

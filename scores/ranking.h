@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "scores/records.h"
+#include "scores/scoretable.h"
 
 // 1 when the record belongs to the date code, level and flags shown.
 bool ScoreMatches(const Scores& r, int mode, int level, int flags);

@@ -43,7 +43,7 @@
 #include "tools/playtool/scratchdata.h"
 #include "tools/playtool/script.h"
 #include "world/images.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

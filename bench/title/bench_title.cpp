@@ -28,8 +28,8 @@
 #include "main/title.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "scores/records.h"
-#include "world/records.h"
+#include "scores/scoretable.h"
+#include "world/lists.h"
 
 namespace fs = std::filesystem;
 

@@ -40,7 +40,7 @@
 #include "main/title.h"
 #include "platform/platform.h"
 #include "platform/sdl/sdl_display.h"
-#include "scores/records.h"
+#include "scores/scoretable.h"
 #include "tools/playtool/args.h"
 #include "tools/playtool/scratchdata.h"
 

@@ -1,4 +1,4 @@
-// Frame step 11: attracted gems fly to the box.
+// Frame step 12: attracted gems fly to the box.
 #pragma once
 
 #include "game/game.h"

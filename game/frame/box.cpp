@@ -2,7 +2,6 @@
 
 #include "framework/draw.h"
 #include "game/badgeslots.h"
-#include "game/frame/exit.h"
 #include "game/frame/screenpos.h"
 #include "game/state.h"
 #include "platform/platform.h"
@@ -29,7 +28,6 @@ void DrawBoxAndExit(Game& g) {
         }
         drawimgKept(box, ScreenX(exitx * 64), ScreenY(exity * 64), exits, 1);
     }
-    ExitTest(g);  // right after the box and the exit are drawn
 }
 
 void DrawWornBadges(Game& g) {

@@ -1,4 +1,4 @@
-// Frame steps 3 and 4: the box with the exit, and the badges it wears.
+// Frame steps 3 and 5: the box with the exit, and the badges it wears.
 #pragma once
 
 #include "game/game.h"

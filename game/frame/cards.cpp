@@ -15,7 +15,7 @@
 #include "game/soundeffects.h"
 #include "game/state.h"
 #include "platform/platform.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

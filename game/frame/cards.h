@@ -1,4 +1,4 @@
-// Frame step 18: the announcement cards.
+// Frame step 19: the announcement cards.
 #pragma once
 
 #include "game/game.h"

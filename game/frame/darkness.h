@@ -1,4 +1,4 @@
-// Frame step 15: Sunday's darkness.
+// Frame step 16: Sunday's darkness.
 #pragma once
 
 #include "game/game.h"

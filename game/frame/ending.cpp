@@ -46,7 +46,7 @@ void DrawLastFrame() {
 
 int LastFrameImage() { return lastFrame; }
 
-void EndOnNoHealth(Game& g) {
+void NoHealthStep(Game& g) {
     if (g.health > 0) return;
     g.endcode = EndOver;
     PlaySFX(SfxHealthGone, 1, 1, 0);
@@ -57,7 +57,7 @@ namespace {
 bool keptThisFrame = false;
 
 // The frame routine opens the pause menu: an Esc that came in after
-// EndFrame's own test still keeps the frame, before the menu draws over it.
+// FrameRoutineStep's own test still keeps the frame, before the menu draws over it.
 int KeepFrameBeforePause() {
     if (!keptThisFrame) KeepLastFrame();
     keptThisFrame = true;
@@ -66,7 +66,7 @@ int KeepFrameBeforePause() {
 
 }  // namespace
 
-void EndFrame(Game& g) {
+void FrameRoutineStep(Game& g) {
     keptThisFrame = g.endcode != EndRunning || KeyDown(kEsc);
     if (keptThisFrame) KeepLastFrame();
     // Put back even when the frame routine ends the program by an exception.
@@ -95,7 +95,7 @@ void DrawGameOverBanner() {
     }
 }
 
-void GameOverDisplay(Game& g) {
+void GameOverStep(Game& g) {
     if (g.endcode == EndRunning) return;
     PlaySFX(SfxGameOver, 1, 1, 0);
     Flip();

@@ -1,11 +1,11 @@
-// Frame steps 21 to 23: the end of health, the frame routine, the Game Over
+// Frame steps 22 to 24: the end of health, the frame routine, the Game Over
 // banner.
 #pragma once
 
 #include "game/game.h"
 
 // Health at 0 or below ends the game (EndOver, SfxHealthGone).
-void EndOnNoHealth(Game& g);
+void NoHealthStep(Game& g);
 
 // The frame routine: score popups, the pause menu, the frame shown. "Quit"
 // ends the game (EndQuit). When the game may end in this frame (an end
@@ -13,11 +13,11 @@ void EndOnNoHealth(Game& g);
 // is kept first, for the banner to stand on; an Esc that arrives only while
 // the frame routine takes in events keeps it where that routine opens the
 // menu.
-void EndFrame(Game& g);
+void FrameRoutineStep(Game& g);
 
 // Once the end code is set: SfxGameOver and the "Game Over" banner over the
 // game's last frame, presented by two flips.
-void GameOverDisplay(Game& g);
+void GameOverStep(Game& g);
 
 // Draws the banner: 75 copies of "Game Over" centred on the screen, a white
 // square of offsets -3..3, a near-black one of -2..2, then yellow.

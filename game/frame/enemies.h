@@ -1,4 +1,4 @@
-// Frame step 12: the enemies.
+// Frame step 13: the enemies.
 #pragma once
 
 #include "game/game.h"

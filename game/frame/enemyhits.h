@@ -3,7 +3,7 @@
 #pragma once
 
 #include "game/game.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 // Top-left corner of the enemy's sprite on screen: 8 pixels into its cell
 // as moved by its offsets, less the camera, truncated toward zero.

@@ -7,7 +7,7 @@
 #include "framework/weekdays.h"
 #include "platform/platform.h"
 #include "world/cave.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 // Pixels per frame an enemy covers in a step: the higher kinds are faster,
 // and on Mondays, the day of stronger enemies, every kind is faster still.

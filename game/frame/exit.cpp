@@ -14,7 +14,7 @@ constexpr int kExitPoints = 10000;
 constexpr int kCompleteCell = 30;  // MyBest cell of a completed day
 }  // namespace
 
-void ExitTest(Game& g) {
+void ExitStep(Game& g) {
     if (!ExitOpen() || g.px != exitx || g.py != exity) return;
     g.endcode = EndOver;
     Gimme(kExitPoints, JScrw / 2, JScrh / 4, 255, 255, 0);

@@ -1,5 +1,5 @@
-// Reaching the open exit (part of frame step 3, right after the exit is
-// drawn).
+// Frame step 4: reaching the open exit, right after the box and the exit
+// are drawn.
 #pragma once
 
 #include "game/game.h"
@@ -9,4 +9,4 @@
 // complete in MyBest[30], and the date played appended to `complete` and
 // written to the completion file at once, so that it survives whatever
 // happens before the game's end.
-void ExitTest(Game& g);
+void ExitStep(Game& g);

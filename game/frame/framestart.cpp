@@ -12,7 +12,7 @@ float EaseCamera(float camera, float target) {
 float CameraTargetX(const Game& g) { return static_cast<float>(g.px * 64 + g.ox - JScrw / 2); }
 float CameraTargetY(const Game& g) { return static_cast<float>(g.py * 64 + g.oy - JScrh / 2); }
 
-void FrameStart(Game& g) {
+void FrameStartStep(Game& g) {
     CLS3d(1);
     ResetDraw();
     // Each axis eases toward the target of the previous frame before the

@@ -6,7 +6,7 @@
 // Clears the screen and the draw counts, resets the drawing state and
 // eases the camera toward the target of the previous frame, then takes
 // the next target from the box; ends at scale 1 and rotation 0.
-void FrameStart(Game& g);
+void FrameStartStep(Game& g);
 
 // One easing step: an eighth of the way from the camera to the target,
 // worked in double and rounded once to float. A camera whose target stays

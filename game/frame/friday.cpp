@@ -19,7 +19,7 @@ int FridayTimeLeft(int now, int start, int limit) {
     return left > limit ? limit : static_cast<int>(left);
 }
 
-void FridayTimeLimit(Game& g) {
+void FridayLimitStep(Game& g) {
     if (PlayDay != Weekday::Friday) return;
     g.timeleft = FridayTimeLeft(MMillisecs(), GameStart, endoftime);
     if (g.timeleft <= 0) g.endcode = EndOver;

@@ -1,4 +1,4 @@
-// Frame step 20: the Friday time limit.
+// Frame step 21: the Friday time limit.
 #pragma once
 
 #include "game/game.h"
@@ -7,7 +7,7 @@
 // counted from GameStart; out of time ends the game. Draws the clock (mm:ss)
 // under the score line and beeps once a frame while the time left is at or
 // below `countdown`, which each beep lowers by a second. Other days: nothing.
-void FridayTimeLimit(Game& g);
+void FridayLimitStep(Game& g);
 
 // Milliseconds left of `limit` at clock reading `now` for a game that began
 // at `start`, clamped to 0..limit. The time played is the 32-bit difference

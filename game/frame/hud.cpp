@@ -33,7 +33,7 @@ std::string ScoreLine(int score) {
     return Right("0000000000" + Str(static_cast<int64_t>(static_cast<uint32_t>(score))), 10);
 }
 
-void HudStep(Game& g) {
+void DrawHud(Game& g) {
     ResetDraw();
     SetImageFont(Font[FontThird32]);
     SetCol(255, 255, 255, 1);

@@ -1,4 +1,4 @@
-// Frame step 19: health, power and score.
+// Frame step 20: health, power and score.
 #pragma once
 
 #include <string>
@@ -10,7 +10,7 @@
 // 50, below 25 red or, in the first 250 ms of every 500 of the clock, pale
 // yellow; top centre, the score line.
 // Leaves the HUD font and the score's green set for the Friday clock.
-void HudStep(Game& g);
+void DrawHud(Game& g);
 
 // The score as ten digits with leading zeros. The score is a 32-bit count
 // that wraps; its bits are shown unsigned, so a score that ran past

@@ -35,7 +35,7 @@ uint32_t MinimapColour(int x, int y) {
     return pam[i] == 0 ? MapVisitedARGB : MapOtherARGB;
 }
 
-void MarkVisitedRegions(Game& g) {
+void VisitedRegionStep(Game& g) {
     ResetDraw();
     const int entered = pam[CellIndex(g.px, g.py)];
     if (entered == 0 && redomap != 1) return;
@@ -51,7 +51,7 @@ void MarkVisitedRegions(Game& g) {
     if (pixels) UnlockImage(mapI, 0);
 }
 
-void MinimapSizeControl(Game& g) {
+void MinimapSizeStep(Game& g) {
     (void)g;
     if (Button4Held()) {
         mapsize += kMapStep;

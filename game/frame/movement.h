@@ -1,4 +1,4 @@
-// Frame step 7: the box moves, its limits apply, it starts steps and digs.
+// Frame step 8: the box moves, its limits apply, it starts steps and digs.
 #pragma once
 
 #include "game/game.h"

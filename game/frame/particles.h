@@ -1,8 +1,8 @@
-// Frame step 14: the particles, and the bursts that make them.
+// Frame step 15: the particles, and the bursts that make them.
 #pragma once
 
 #include "game/game.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 // Moves, fades and draws every particle; removes the spent and far ones.
 void ParticleStep(Game& g);

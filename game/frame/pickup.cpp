@@ -11,7 +11,7 @@
 #include "scores/popups.h"
 #include "world/cave.h"
 #include "world/images.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// Frame step 17: the pick-up of a gem or a badge under the box.
+// Frame step 18: the pick-up of a gem or a badge under the box.
 #pragma once
 
 #include "game/game.h"

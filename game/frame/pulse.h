@@ -1,4 +1,4 @@
-// Frame step 10: the attraction pulse.
+// Frame step 11: the attraction pulse.
 #pragma once
 
 #include "game/game.h"

@@ -27,7 +27,7 @@ constexpr int ShotAgeLimit = 600; // a shot older than this ends
 
 }  // namespace
 
-void ShotFiring(Game& g) {
+void ShotFiringStep(Game& g) {
     if (!AnyPlayerKey(CtlButton2)) return;
     if (GotBadge[BadgeWater] == 0 && GotBadge[BadgeFlame] == 0) return;
     // Water shot, or the larger, faster fireball while Flame is held.
@@ -55,7 +55,7 @@ void ShotFiring(Game& g) {
     }
 }
 
-void ShotsInFlight(Game& g) {
+void ShotFlightStep(Game& g) {
     (void)g;
     bullets.ForEach([](const std::shared_ptr<let>& shot) {
         bul = shot;

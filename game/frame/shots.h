@@ -1,10 +1,10 @@
-// Frame steps 8 and 13: shots fired and shots in flight.
+// Frame steps 9 and 14: shots fired and shots in flight.
 #pragma once
 
 #include "game/game.h"
 
 // Button 2 with a direction fires a shot with the Water or Flame badge.
-void ShotFiring(Game& g);
+void ShotFiringStep(Game& g);
 
 // Moves, spins, draws and ages the shots; a shot stops in dirt.
-void ShotsInFlight(Game& g);
+void ShotFlightStep(Game& g);

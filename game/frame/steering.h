@@ -1,5 +1,5 @@
 // The box's four sides, the action pause and the players' steps and digs
-// (part of frame step 7).
+// (part of frame step 8).
 #pragma once
 
 #include "game/game.h"

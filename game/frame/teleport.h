@@ -1,4 +1,4 @@
-// Frame step 9: the teleport marker.
+// Frame step 10: the teleport marker.
 #pragma once
 
 #include "game/game.h"

@@ -11,8 +11,8 @@
 #include "platform/list.h"
 #include "platform/platform.h"
 #include "world/cave.h"
+#include "world/lists.h"
 #include "world/queries.h"
-#include "world/records.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "game/state.h"
 #include "platform/platform.h"
 #include "world/cave.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

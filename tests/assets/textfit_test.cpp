@@ -34,8 +34,8 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "scores/panel.h"
-#include "scores/records.h"
-#include "world/records.h"
+#include "scores/scoretable.h"
+#include "world/lists.h"
 
 namespace {
 

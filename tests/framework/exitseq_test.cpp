@@ -1,4 +1,5 @@
 #include "framework/exitseq.h"
+#include "framework/screenshot.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -3,7 +3,7 @@
 // writes back the bytes of those records.
 #include "fuzz_input.h"
 #include "game/complete.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ClearList(complete);

@@ -2,7 +2,7 @@
 // survives a write and a second read unchanged; a file the writer made reads
 // as undamaged.
 #include "fuzz_input.h"
-#include "scores/records.h"
+#include "scores/scoretable.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ReadFrom(FuzzBytes(data, size), [](int stream) { ReadScoreStream(stream); });

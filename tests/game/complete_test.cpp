@@ -13,8 +13,8 @@
 #include "game/state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "world/records.h"
 #include "tests/support/scratch_folder.h"
+#include "world/lists.h"
 
 namespace {
 

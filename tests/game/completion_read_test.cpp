@@ -12,8 +12,8 @@
 #include "game/complete.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "world/records.h"
 #include "tests/support/scratch_folder.h"
+#include "world/lists.h"
 
 namespace {
 

@@ -26,10 +26,10 @@
 #include "game/state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "scores/records.h"
 #include "scores/result.h"
+#include "scores/scoretable.h"
 #include "tests/framework/week_folder.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 
@@ -150,8 +150,8 @@ TEST_F(Ending, EndCodeOfTheFramesLastSteps) {
             ScriptPauseMenu(onFlip, onDelay, c.pause == Quit);
             headless::KeyPress(27);
         }
-        EndOnNoHealth(g);
-        EndFrame(g);
+        NoHealthStep(g);
+        FrameRoutineStep(g);
         onFlip = nullptr;
         onDelay = nullptr;
         headless::KeyRelease(27);
@@ -203,17 +203,17 @@ TEST_F(Ending, BannerCopiesInOrderAtEachVirtualResolution) {
 
 TEST_F(Ending, BannerStandsOnTheLastFrameWithItsSoundAndTwoFlips) {
     Game g;
-    GameOverDisplay(g);  // a running game shows nothing
+    GameOverStep(g);  // a running game shows nothing
     EXPECT_EQ(headless::FlipCount(), 0);
 
     for (int code : {EndOver, EndQuit}) {
         SCOPED_TRACE(code);
         g.endcode = code;
         headless::ClearAudio();
-        EndFrame(g);  // keeps the frame as drawn, then shows it
+        FrameRoutineStep(g);  // keeps the frame as drawn, then shows it
         const int flips = headless::FlipCount();
         headless::ClearDraws();
-        GameOverDisplay(g);
+        GameOverStep(g);
         EXPECT_EQ(headless::FlipCount(), flips + 2);
         EXPECT_EQ(Plays(36), 1);
         const auto& d = headless::Draws();
@@ -227,14 +227,14 @@ TEST_F(Ending, BannerStandsOnTheLastFrameWithItsSoundAndTwoFlips) {
     }
 }
 
-// An Esc that arrives after EndFrame's own test, while the frame routine
+// An Esc that arrives after FrameRoutineStep's own test, while the frame routine
 // takes in events, opens the pause menu there; a Quit then shows Game Over
 // over this game's frame, grabbed before the menu drew: not an older copy,
-// not an empty image. With Esc already down at EndFrame's test the frame is
+// not an empty image. With Esc already down at FrameRoutineStep's test the frame is
 // grabbed there, once.
 TEST_F(Ending, EscBetweenTheTwoTestsStillKeepsThisFrame) {
     for (bool early : {false, true}) {
-        SCOPED_TRACE(early ? "Esc down at EndFrame's test" : "Esc between the tests");
+        SCOPED_TRACE(early ? "Esc down at FrameRoutineStep's test" : "Esc between the tests");
         FreeImage(LastFrameImage());
         Game g;
         InGame = 1;
@@ -256,7 +256,7 @@ TEST_F(Ending, EscBetweenTheTwoTestsStillKeepsThisFrame) {
         };
         const HookFn pauseOpens = hook::PauseOpens;
         if (early) headless::KeyPress(27);
-        EndFrame(g);
+        FrameRoutineStep(g);
         hook::DrawScores = scores;
         onFlip = nullptr;
         onDelay = nullptr;
@@ -286,10 +286,10 @@ TEST_F(Ending, BannerCopyFillsTheWindow) {
         AutoMidHandle(c.autoMid);
         Game g;
         g.endcode = EndOver;
-        EndFrame(g);
+        FrameRoutineStep(g);
         headless::CaptureTriangles(true);
         headless::ClearDraws();
-        GameOverDisplay(g);
+        GameOverStep(g);
         headless::CaptureTriangles(false);
         const auto& t = headless::Triangles();
         ASSERT_GE(t.size(), 6u);

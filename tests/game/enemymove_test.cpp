@@ -16,7 +16,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "world/cave.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

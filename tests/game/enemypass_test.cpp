@@ -22,7 +22,7 @@
 #include "scores/result.h"
 #include "world/cave.h"
 #include "world/images.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

@@ -36,6 +36,7 @@ TEST_F(ExitReached, EndsTheGameWithTheBonusAndTheDateOnDisk) {
         OpenExitUnderTheBox();
         g.ox = 12;  // the tile alone counts
         DrawBoxAndExit(g);
+        ExitStep(g);
         EXPECT_EQ(g.endcode, EndOver);
         EXPECT_EQ(score, 10000);
         ASSERT_EQ(scoreget.Count(), 1u);
@@ -60,7 +61,7 @@ TEST_F(ExitReached, ACompletedDateAgainIsKeptTwice) {
     OpenExitUnderTheBox();
     RecordCompletion();
     ASSERT_EQ(SaveComplete(), 1);
-    ExitTest(g);
+    ExitStep(g);
     EXPECT_EQ(complete.Count(), 2u);
     EXPECT_EQ(CompleteFileBytes(), kRecord + kRecord);
 }
@@ -71,7 +72,7 @@ TEST_F(ExitReached, NothingWithoutAllFourCornerstonesOrOffTheExit) {
         OpenExitUnderTheBox();
         if (missing) GotBadge[missing] = 0;
         else exitx = g.px + 1;  // all four held, the box beside the exit
-        ExitTest(g);
+        ExitStep(g);
         EXPECT_EQ(g.endcode, EndRunning) << missing;
         EXPECT_EQ(score, 0);
         EXPECT_EQ(MyBest[30], 0);
@@ -90,7 +91,7 @@ TEST_F(ExitReached, OnlyTheExitsRowAndColumnTogetherCount) {
         OpenExitUnderTheBox();
         exitx = g.px + o.dx;
         exity = g.py + o.dy;
-        ExitTest(g);
+        ExitStep(g);
         EXPECT_EQ(g.endcode, EndRunning) << o.dx << "," << o.dy;
         EXPECT_TRUE(complete.Empty()) << o.dx << "," << o.dy;
     }

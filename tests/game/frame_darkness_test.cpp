@@ -87,7 +87,7 @@ TEST_F(Darkness, LitHoleWhereTheBoxRests) {
             dark = LoadImage(week + file, MASKEDIMAGE | FILTEREDIMAGE);
             ASSERT_NE(dark, 0);
             IsDark = 2;
-            FrameStart(g);
+            FrameStartStep(g);
             DrawBoxAndExit(g);
             DrawDarkness(g);
             const Placed boxAt = ImageDraws(box).at(0);

@@ -50,7 +50,7 @@ protected:
 TEST_F(Minimap, RebuildMarksTheBoxRegionAndPaintsEveryCell) {
     const int labelB = pam[CellIndex(10, 14)];
     redomap = 1;
-    MarkVisitedRegions(g);
+    VisitedRegionStep(g);
     EXPECT_EQ(redomap, 0);
     struct Case {
         int x, y;
@@ -75,14 +75,14 @@ TEST_F(Minimap, RebuildMarksTheBoxRegionAndPaintsEveryCell) {
     // With the Visibility badge every badge still lying about is light red.
     GotBadge[14] = 1;
     redomap = 1;
-    MarkVisitedRegions(g);
+    VisitedRegionStep(g);
     EXPECT_EQ(Pixel(13, 11), MapBadgeARGB);
     EXPECT_EQ(Pixel(14, 15), MapBadgeARGB);
     EXPECT_EQ(Pixel(12, 11), MapVisitedARGB);
 
     // Entering region B marks it whole; the dug cells between stay unvisited.
     PlaceBox(10, 14);
-    MarkVisitedRegions(g);
+    VisitedRegionStep(g);
     EXPECT_EQ(pam[CellIndex(20, 16)], 0);
     EXPECT_EQ(Pixel(20, 16), MapVisitedARGB);
     EXPECT_NE(pam[CellIndex(15, 13)], 0);
@@ -94,7 +94,7 @@ TEST_F(Minimap, RebuildMarksTheBoxRegionAndPaintsEveryCell) {
 // otherwise the image is left alone.
 TEST_F(Minimap, ThreeTriggers) {
     redomap = 1;
-    MarkVisitedRegions(g);  // the first frame of a game
+    VisitedRegionStep(g);  // the first frame of a game
     struct Case {
         const char* what;
         int boxX, boxY;
@@ -111,7 +111,7 @@ TEST_F(Minimap, ThreeTriggers) {
         PlaceBox(c.boxX, c.boxY);
         redomap = c.request;
         Poke(200, 200, 0x12345678u);
-        MarkVisitedRegions(g);
+        VisitedRegionStep(g);
         EXPECT_EQ(Pixel(200, 200) == MapOtherARGB, c.rebuilt) << c.what;
         EXPECT_EQ(redomap, 0) << c.what;
     }
@@ -123,13 +123,13 @@ TEST_F(Minimap, ThreeTriggers) {
 // fully transparent, never undefined, and the next frame rebuilds it.
 TEST_F(Minimap, RebuiltTheFrameAfterApply) {
     redomap = 1;
-    MarkVisitedRegions(g);
+    VisitedRegionStep(g);
     const int before = mapI;
     LoadGameImages();  // what the display set-up runs after the engine test
     ASSERT_NE(mapI, 0);
     for (int x = 0; x < 256; x += 15)
         for (int y = 0; y < 256; y += 15) ASSERT_EQ(Pixel(x, y), 0u) << x << "," << y;
-    MarkVisitedRegions(g);  // the box stands on a visited cell: only the request rebuilds
+    VisitedRegionStep(g);  // the box stands on a visited cell: only the request rebuilds
     for (int x = 0; x < 256; ++x)
         for (int y = 0; y < 256; ++y) ASSERT_EQ(Pixel(x, y), MinimapColour(x, y)) << x << "," << y;
     EXPECT_EQ(Pixel(11, 11), MapVisitedARGB);
@@ -158,7 +158,7 @@ TEST_F(Minimap, SizeSequences) {
             else headless::KeyRelease(KeyV[CtlButton4]);
             std::vector<int> v;
             for (int f = 0; f < frames; ++f) {
-                MinimapSizeControl(g);
+                MinimapSizeStep(g);
                 v.push_back(mapsize);
             }
             return v;
@@ -177,10 +177,10 @@ TEST_F(Minimap, SeveralPlayersGrowItOnce) {
     KeyV[20 + CtlButton4] = 66;  // player 2's Button 4 on B
     KeyV[60 + CtlButton4] = 78;  // player 4's on N
     for (int k : {KeyV[CtlButton4], 66, 78}) headless::KeyPress(k);
-    MinimapSizeControl(g);
+    MinimapSizeStep(g);
     EXPECT_EQ(mapsize, 288);
     headless::KeyRelease(KeyV[CtlButton4]);
-    MinimapSizeControl(g);
+    MinimapSizeStep(g);
     EXPECT_EQ(mapsize, 320);  // player 2 still holds it
 }
 

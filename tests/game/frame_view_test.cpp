@@ -60,7 +60,7 @@ TEST_F(FrameStartTest, FirstPassKeepsTheCameraAndCentresTheBox) {
     PlaceBox(10, 20);
     EXPECT_EQ(scrx, 0);
     EXPECT_EQ(scry, 800);
-    FrameStart(g);
+    FrameStartStep(g);
     EXPECT_EQ(scrx, 0);
     EXPECT_EQ(scry, 800);
     DrawBoxAndExit(g);
@@ -73,14 +73,14 @@ TEST_F(FrameStartTest, FirstPassKeepsTheCameraAndCentresTheBox) {
 // The camera follows a frame late: a move shows first as the box off the
 // centre, and the camera starts after it one frame later.
 TEST_F(FrameStartTest, FollowsTheBoxAFrameLate) {
-    FrameStart(g);
+    FrameStartStep(g);
     const float rest = scrx;
     g.ox = 4;  // the movement step of this pass
-    FrameStart(g);
+    FrameStartStep(g);
     EXPECT_EQ(scrx, rest);
     DrawBoxAndExit(g);
     EXPECT_EQ(ImageDraws(box).back().x, 804);
-    FrameStart(g);
+    FrameStartStep(g);
     EXPECT_EQ(scrx, rest + 0.5f);
 }
 
@@ -92,7 +92,7 @@ TEST_F(FrameStartTest, ClearsCountsAndResetsTheDrawingState) {
     SetCol(1, 2, 3, 0.5f);
     Blend(BlendLight);
     headless::ClearDraws();
-    FrameStart(g);
+    FrameStartStep(g);
     EXPECT_EQ(DrawCount[1], 0);
     EXPECT_EQ(DrawCount[3], 0);
     ASSERT_FALSE(headless::Draws().empty());

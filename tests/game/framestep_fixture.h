@@ -33,7 +33,7 @@
 #include "scores/result.h"
 #include "world/cave.h"
 #include "world/images.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 // A control held by a player in one frame.
 struct Held {

@@ -37,7 +37,7 @@ protected:
         headless::SetTime(GameStart + kLimit - left);
         headless::ClearDraws();
         headless::ClearAudio();
-        FridayTimeLimit(g);
+        FridayLimitStep(g);
         return !Played().empty();
     }
     std::string ClockText() {
@@ -145,7 +145,7 @@ TEST_F(Friday, TimeLeftAcrossPausesAndClockWraps) {
     GameStart += 120000;
     headless::AdvanceTime(120000 + 16);
     headless::ClearAudio();
-    FridayTimeLimit(g);
+    FridayLimitStep(g);
     EXPECT_EQ(g.timeleft, 11200 - 16);
     EXPECT_TRUE(Played().empty());
     EXPECT_EQ(g.endcode, EndRunning);
@@ -154,11 +154,11 @@ TEST_F(Friday, TimeLeftAcrossPausesAndClockWraps) {
     countdown = 11000;
     GameStart = INT_MAX - 1000;
     headless::SetTime(static_cast<int>(static_cast<unsigned>(GameStart) + kLimit - 1));
-    FridayTimeLimit(g);
+    FridayLimitStep(g);
     EXPECT_EQ(g.timeleft, 1);
     EXPECT_EQ(g.endcode, EndRunning);
     headless::AdvanceTime(1);
-    FridayTimeLimit(g);
+    FridayLimitStep(g);
     EXPECT_EQ(g.endcode, EndOver);
 }
 

@@ -24,8 +24,8 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "world/images.h"
-#include "world/records.h"
 #include "../platform/wav_bytes.h"
+#include "world/lists.h"
 
 class HudFixture : public ::testing::Test {
 protected:

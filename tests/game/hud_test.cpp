@@ -25,7 +25,7 @@ protected:
         g.power = power;
         headless::SetTime(clock);
         headless::ClearDraws();
-        HudStep(g);
+        DrawHud(g);
         return Texts();
     }
 };

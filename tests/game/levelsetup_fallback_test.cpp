@@ -13,9 +13,9 @@
 #include "levelsetup_helpers.h"
 #include "platform/platform.h"
 #include "world/cave.h"
-#include "world/records.h"
 #include "world/regions.h"
 #include "../world/world_helpers.h"
+#include "world/lists.h"
 
 namespace {
 

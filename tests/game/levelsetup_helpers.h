@@ -9,7 +9,7 @@
 #include "game/setup/levelsetup.h"
 #include "game/state.h"
 #include "world/cave.h"
-#include "world/records.h"
+#include "world/lists.h"
 #include "world/regions.h"
 
 // The running game the level set-up tests set up and inspect.

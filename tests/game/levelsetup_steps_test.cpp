@@ -15,9 +15,9 @@
 #include "platform/platform.h"
 #include "world/cave.h"
 #include "world/images.h"
-#include "world/records.h"
 #include "world/regions.h"
 #include "../world/world_helpers.h"
+#include "world/lists.h"
 
 namespace {
 

@@ -144,11 +144,11 @@ protected:
     // step reduced to its action pause; the enemy step left out).
     void PowerFrame() {
         ActionPauseTick();
-        ShotFiring(g);
+        ShotFiringStep(g);
         TeleportStep(g);
         PulseStep(g);
         AttractedGemStep(g);
-        ShotsInFlight(g);
+        ShotFlightStep(g);
     }
 
     // The effects played since the last ClearAudio, in order.

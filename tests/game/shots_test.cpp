@@ -37,7 +37,7 @@ TEST_F(Firing, TheFirstHeldDirectionOfTheLowestPlayerWins) {
             g.px = 10;
             g.py = 5;
             for (auto [p, ctl] : c.held) Hold(p, ctl);
-            ShotFiring(g);
+            ShotFiringStep(g);
             const int speed = flameHeld ? 12 : 6;
             auto shots = Shots();
             ASSERT_EQ(shots.size(), 1u);
@@ -78,7 +78,7 @@ TEST_F(Firing, BadgesPowerAndThePauseDecide) {
         bashed = c.pause;
         if (c.button2) Hold(1, CtlButton2);
         Hold(1, CtlRight);
-        ShotFiring(g);
+        ShotFiringStep(g);
         EXPECT_EQ(static_cast<int>(bullets.Count()), c.shots);
         EXPECT_EQ(g.power, c.powerAfter);
         EXPECT_EQ(bashed, c.pauseAfter);
@@ -95,7 +95,7 @@ TEST_F(Firing, AHeldTriggerFiresEverySixtyFrames) {
     for (int frame = 1; frame <= 181; ++frame) {
         const int before = g.power;
         ActionPauseTick();
-        ShotFiring(g);
+        ShotFiringStep(g);
         if (g.power != before) fired.push_back(frame);
     }
     EXPECT_EQ(fired, (std::vector<int>{1, 61, 121, 181}));
@@ -105,10 +105,10 @@ TEST_F(Firing, AHeldTriggerFiresEverySixtyFrames) {
     // One frame with every watched control released clears the pause.
     Release(1, CtlRight);
     ActionPauseTick();
-    ShotFiring(g);
+    ShotFiringStep(g);
     Hold(1, CtlUp);
     ActionPauseTick();
-    ShotFiring(g);
+    ShotFiringStep(g);
     EXPECT_EQ(bullets.Count(), 5u);
     EXPECT_EQ(Shots().back()->gy, -6);
 }
@@ -144,14 +144,14 @@ TEST_F(Flight, AShotStopsInsideTheFirstDirtCellItEnters) {
         GotBadge[3] = c.fire;
         Hold(1, CtlButton2);
         Hold(1, c.control);
-        ShotFiring(g);
+        ShotFiringStep(g);
         ReleaseAll();
         auto shot = Shots().at(0);
         int pass = 0;
         while (!bullets.Empty() && pass < 40) {
             ++pass;
             headless::ClearDraws();
-            ShotsInFlight(g);
+            ShotFlightStep(g);
             ASSERT_EQ(headless::Draws().size(), 2u) << "shot and glow drawn in pass " << pass;
             EXPECT_EQ(headless::Draws()[0].image, c.fire ? flame : water);
         }
@@ -182,7 +182,7 @@ TEST_F(Flight, AShotFadesWithAgeAndEndsAfterItsSixHundredAndFirstPass) {
     for (const auto& s : steps) {
         while (pass < s.pass) {
             headless::ClearDraws();
-            ShotsInFlight(g);
+            ShotFlightStep(g);
             ++pass;
         }
         SCOPED_TRACE(s.pass);
@@ -202,7 +202,7 @@ TEST_F(Flight, AShotFadesWithAgeAndEndsAfterItsSixHundredAndFirstPass) {
         EXPECT_EQ(bullets.Empty(), s.pass == 601);
     }
     headless::ClearDraws();
-    ShotsInFlight(g);
+    ShotFlightStep(g);
     EXPECT_TRUE(headless::Draws().empty());
 }
 
@@ -213,7 +213,7 @@ TEST_F(Flight, TheFlameBadgeChangesTheLookOfShotsAlreadyFlying) {
     bul->gx = 6;
     ListAddLast(bullets, bul);
     GotBadge[3] = 1;
-    ShotsInFlight(g);
+    ShotFlightStep(g);
     const auto all = headless::Draws();
     ASSERT_EQ(all.size(), 2u);
     EXPECT_EQ(all[0].image, flame);
@@ -246,7 +246,7 @@ TEST_F(Flight, TheScreenCornerIsTruncatedTowardZero) {
         bul->y = 1312;
         bul->gx = c.fire ? 12 : 6;
         ListAddLast(bullets, bul);
-        ShotsInFlight(g);
+        ShotFlightStep(g);
         ASSERT_FALSE(headless::Draws().empty());
         EXPECT_FLOAT_EQ(headless::Draws()[0].x, c.centre);
     }
@@ -265,7 +265,7 @@ TEST_F(Flight, RemovingTheMiddleShotLeavesTheOthersInTheirPass) {
     auto a = make(20 * 64 + 32, -6);
     auto b = make(22 * 64 - 4, 6);  // enters the dirt cell in this pass
     auto c = make(20 * 64 + 32, 0);
-    ShotsInFlight(g);
+    ShotFlightStep(g);
     auto left = Shots();
     ASSERT_EQ(left.size(), 2u);
     EXPECT_EQ(left[0], a);
@@ -273,7 +273,7 @@ TEST_F(Flight, RemovingTheMiddleShotLeavesTheOthersInTheirPass) {
     for (const auto& s : {a, b, c}) EXPECT_EQ(s->span, 1);
     EXPECT_EQ(b->x, 22 * 64 + 2);
     EXPECT_EQ(DrawsOf(water).size(), 3u);
-    ShotsInFlight(g);
+    ShotFlightStep(g);
     EXPECT_EQ(a->span, 2);
     EXPECT_EQ(b->span, 1);
     EXPECT_EQ(c->span, 2);
@@ -288,7 +288,7 @@ TEST_F(Flight, ShotsBeyondTheBorderFlyOnWithoutReadingOutsideTheGrid) {
         bul->gy = -12;
         ListAddLast(bullets, bul);
     }
-    for (int pass = 0; pass < 10; ++pass) ShotsInFlight(g);
+    for (int pass = 0; pass < 10; ++pass) ShotFlightStep(g);
     EXPECT_EQ(bullets.Count(), 6u);
 }
 

@@ -19,11 +19,11 @@
 #include "game/state.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "scores/records.h"
 #include "scores/result.h"
+#include "scores/scoretable.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/stored_files.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace fs = std::filesystem;
 

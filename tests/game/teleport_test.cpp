@@ -152,7 +152,7 @@ TEST_F(Teleport, AShotEarlierInTheFrameHoldsTheMarkerBack) {
     Hold(1, CtlButton3);
     Hold(1, CtlLeft);
     ActionPauseTick();
-    ShotFiring(g);
+    ShotFiringStep(g);
     TeleportStep(g);
     EXPECT_EQ(bullets.Count(), 1u);
     EXPECT_EQ(telex, -1);
@@ -161,7 +161,7 @@ TEST_F(Teleport, AShotEarlierInTheFrameHoldsTheMarkerBack) {
     // Button 2 without a direction fires nothing, and the marker drops.
     Release(1, CtlLeft);
     bashed = 0;
-    ShotFiring(g);
+    ShotFiringStep(g);
     TeleportStep(g);
     EXPECT_EQ(telex, 20);
 }

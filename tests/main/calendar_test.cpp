@@ -16,7 +16,7 @@
 #include "tests/main/title_fixture.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

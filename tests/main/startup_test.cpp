@@ -19,9 +19,9 @@
 #include "main/startup.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "world/records.h"
 #include "tests/support/scratch_folder.h"
 #include "tests/support/stored_files.h"
+#include "world/lists.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "main/chosendate.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 class TitleScreenTest : public ::testing::Test {
 protected:

@@ -22,7 +22,7 @@
 #include "scores/graph.h"
 #include "scores/panel.h"
 #include "scores/ranking.h"
-#include "scores/records.h"
+#include "scores/scoretable.h"
 
 using headless::DrawCall;
 

@@ -4,6 +4,7 @@
 #include "framework/assets.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "scores/badgeaward.h"
 #include "scores/flags.h"
 #include "scores/popups.h"
 #include "scores/result.h"

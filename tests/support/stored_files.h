@@ -6,8 +6,8 @@
 #include "framework/settings.h"
 #include "framework/storedfile.h"
 #include "game/complete.h"
-#include "scores/records.h"
-#include "world/records.h"
+#include "scores/scoretable.h"
+#include "world/lists.h"
 
 inline void ForgetStoredFiles() {
     for (StoredFile* s : {&SettingsStore, &ScoresStore, &CompletionStore}) NoteRead(*s, FileRead::NotRead);

@@ -27,7 +27,7 @@
 #include "tools/playtool/args.h"
 #include "tools/playtool/opengame.h"
 #include "world/cave.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ int main(int argc, char** argv) {
     ms.reserve(static_cast<size_t>(frames));
     for (int f = 0; f < frames; ++f) {
         ++g.frame;
-        FrameStart(g);
+        FrameStartStep(g);
         const auto t0 = std::chrono::steady_clock::now();
         EnemyStep(g);
         const auto t1 = std::chrono::steady_clock::now();

@@ -9,7 +9,7 @@
 #include "game/badgeslots.h"
 #include "game/state.h"
 #include "world/cave.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

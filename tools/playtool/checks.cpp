@@ -4,7 +4,7 @@
 #include "game/state.h"
 #include "scores/popups.h"
 #include "world/cave.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 constexpr int kPopupLife = 120;  // frame routines a score popup starts with

@@ -47,7 +47,7 @@
 #include "tools/playtool/session.h"
 #include "world/cave.h"
 #include "world/images.h"
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "world/records.h"
+#include "world/lists.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "world/records.h"
+#include "world/lists.h"
 
 TList<lete> complete;  std::shared_ptr<lete> comp;
 TList<lash> splash;    std::shared_ptr<lash> sp;

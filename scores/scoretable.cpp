@@ -1,4 +1,4 @@
-#include "scores/records.h"
+#include "scores/scoretable.h"
 
 #include <climits>
 #include <vector>

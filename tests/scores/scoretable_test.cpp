@@ -10,8 +10,8 @@
 #include "framework/storedfile.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
-#include "scores/records.h"
 #include "scores/result.h"
+#include "scores/scoretable.h"
 
 namespace fs = std::filesystem;
 
