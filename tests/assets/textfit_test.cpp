@@ -36,11 +36,25 @@
 #include "scores/panel.h"
 #include "scores/scoretable.h"
 #include "world/lists.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
 using headless::DrawCall;
 const std::string kFiles = FILES_DIR;
+
+// The week folder the displays open in: a scratch one beside a link to the
+// generated Common/, so that the display change's crash.dat marker never
+// lands in the build's data folder.
+const std::string& WeekFolder() {
+    static ScratchFolder scratch("textfit_");
+    static const std::string week = [] {
+        std::filesystem::create_directories(scratch / "Files/237");
+        std::filesystem::create_directory_symlink(kFiles + "/Common", scratch / "Files/Common");
+        return scratch / "Files/237";
+    }();
+    return week;
+}
 
 struct Box {
     float x0, y0, x1, y1;
@@ -165,7 +179,7 @@ protected:
         ::Options[6] = s.h;
         FirstRun = 1;
         ScoresRead = 1;
-        std::filesystem::current_path(kFiles + "/237");
+        std::filesystem::current_path(WeekFolder());
         ChangeRes();
         ASSERT_EQ(MyScrw, s.w);
         fonts_.clear();
@@ -310,7 +324,7 @@ protected:
         Graphics(640, 480, 0, 60, 0);
         headless::ClearDraws();
         DrawClosingScreen();
-        std::filesystem::current_path(kFiles + "/237");
+        std::filesystem::current_path(WeekFolder());
         return headless::Draws();
     }
 
