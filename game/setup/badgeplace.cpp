@@ -2,7 +2,6 @@
 // and 8..16), each in a region of its own.
 #include <cstdlib>
 
-#include "framework/frame.h"
 #include "game/badges.h"
 #include "game/badgeslots.h"
 #include "game/setup/levelgrid.h"
@@ -86,10 +85,12 @@ int PlaceBadges(const Game& g) {
         int bx = 0, by = 0;
         if (searchEnds) {
             for (;;) {
-                findgap();
-                bool reject = Taken(PamAt(mx, my), e);
+                const GridCell c = findgap();
+                bx = c.x;
+                by = c.y;
+                bool reject = Taken(PamAt(bx, by), e);
                 if (byDistance) {
-                    const int distance = CellDistance(px, py, mx, my);
+                    const int distance = CellDistance(px, py, bx, by);
                     if (distance < want - 2 || distance > want + 2) {
                         reject = true;
                         ++misses;
@@ -102,12 +103,7 @@ int PlaceBadges(const Game& g) {
                 }
                 if (!reject) break;
             }
-            bx = mx;
-            by = my;
-        } else if (FallbackBadgeCell(px, py, entry, e, bx, by)) {
-            mx = bx;
-            my = by;
-        } else {
+        } else if (!FallbackBadgeCell(px, py, entry, e, bx, by)) {
             continue;  // a cave without a single free or dirt cell
         }
         ++e;
