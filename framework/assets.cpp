@@ -265,3 +265,8 @@ int UseFont(int face, int size) {
     SetImageFont(Fontb[(face - 1) * 10 + size]);
     return 0;
 }
+
+void ClearFontSlots() {
+    std::fill(std::begin(Font), std::end(Font), 0);
+    std::fill(std::begin(Fontb), std::end(Fontb), 0);
+}

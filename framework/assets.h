@@ -58,3 +58,6 @@ int FontBankPixelSize(int step, int displayWidth);
 
 // The start-up splash: diagonal blue bands, both logos, the jingle, one flip.
 void ShowSplash();
+
+// Font and Fontb emptied (no handles), as at program start.
+void ClearFontSlots();

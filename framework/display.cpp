@@ -1,6 +1,8 @@
 #include "framework/display.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "framework/assets.h"
 #include "framework/comments.h"
@@ -157,4 +159,9 @@ int ChangeRes() {
     Debug(Ruler);
     DeleteFile("crash.dat");
     return 0;
+}
+
+void ClearResolutionList() {
+    std::fill(std::begin(ResolutionW), std::end(ResolutionW), 0);
+    std::fill(std::begin(ResolutionH), std::end(ResolutionH), 0);
 }

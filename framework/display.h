@@ -27,3 +27,6 @@ void ChooseVirtualResolution();
 
 // True when w x h is 16:10, 16:9 or 4:3 by the integer tests.
 bool ListedShape(int w, int h);
+
+// The resolution list emptied (slots 0..2499 zero).
+void ClearResolutionList();

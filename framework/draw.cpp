@@ -1,12 +1,16 @@
 #include "framework/draw.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "framework/settings.h"
 #include "framework/textutil.h"
 #include "platform/platform.h"
 
 // Until the first engine test the main and glow budgets are generous and
-// the particle budget is 0.
-int DrawMax[20] = {0, 50000, 50000, 0};
+// every other budget is 0.
+constexpr int kStartBudget = 50000;
+int DrawMax[20] = {0, kStartBudget, kStartBudget};
 int DrawCount[20] = {};
 int SkipDraw = 0;
 
@@ -143,4 +147,11 @@ int CLS3d(int flag) {
     if (flag == 1) Cls();
     for (int i = 1; i <= 10; ++i) DrawCount[i] = 0;
     return 0;
+}
+
+void ResetDrawBudgets() {
+    std::fill(std::begin(DrawMax), std::end(DrawMax), 0);
+    std::fill(std::begin(DrawCount), std::end(DrawCount), 0);
+    DrawMax[1] = kStartBudget;
+    DrawMax[2] = kStartBudget;
 }

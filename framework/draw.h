@@ -10,6 +10,9 @@ extern int DrawCount[20];
 // Toggled by every frame routine; in slow-system mode a frame drawn while
 // it is 1 is skipped (images not drawn, no flip).
 extern int SkipDraw;
+// Budgets and counts as at program start: generous main and glow budgets
+// (until the engine test sets them at the first opening), the rest 0.
+void ResetDrawBudgets();
 
 // Text at (x, y); alignment per axis: 0 left/top, 1 centred, 2 right/bottom.
 int Text(int x, int y, const std::string& text, int alignX = 0, int alignY = 0);

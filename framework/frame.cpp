@@ -166,3 +166,5 @@ int fps(int rate, int flag, int pointer) {
 
     return pauseResult;
 }
+
+void StartFrameClock() { LastFrame = MMillisecs(); }

@@ -34,3 +34,6 @@ void DrawComments();
 void FrameWait();
 // Updates Frametook, frameavg, FramesPerSec, LastFrame and SkipDraw.
 void FrameRate();
+
+// Starts the frame clock: LastFrame is now.
+void StartFrameClock();
