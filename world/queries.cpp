@@ -45,22 +45,29 @@ Ahead ahead;
 // empty one found from a mask, without a branch per try.
 constexpr int kTries = 4;
 
-// Rand(1, 255) of a real r is 1 + Int(r * 255) (255 = 255 - 1 + 1 exactly,
-// and the product fits an int), written so that the loop runs in vector
-// registers.
 void DrawAhead() {
-    double r[2 * kAhead];
-    RndPeek(r, 2 * kAhead);
-    for (int t = 0; t < kAhead; ++t) {
-        const int x = 1 + static_cast<int>(r[2 * t] * 255.0);
-        const int y = 1 + static_cast<int>(r[2 * t + 1] * 255.0);
-        ahead.cell[t] = CellIndex(x, y);
-    }
+    PeekGapTries(ahead.cell, kAhead);
     ahead.state = RndState();
     ahead.at = 0;
 }
 
 }  // namespace
+
+// Rand(1, 255) of a real r is 1 + Int(r * 255) (255 = 255 - 1 + 1 exactly,
+// and the product fits an int), written so that the loop runs in vector
+// registers.
+void PeekGapTries(int* cells, int n) {
+    constexpr int kMost = 64;
+    if (n > kMost) n = kMost;
+    if (n <= 0) return;
+    double r[2 * kMost];
+    RndPeek(r, 2 * n);
+    for (int t = 0; t < n; ++t) {
+        const int x = 1 + static_cast<int>(r[2 * t] * 255.0);
+        const int y = 1 + static_cast<int>(r[2 * t + 1] * 255.0);
+        cells[t] = CellIndex(x, y);
+    }
+}
 
 // The same cells and the same draws as trying one cell after the other:
 // the tries up to the one that hits are drawn, the rest stay ahead. Tries

@@ -12,6 +12,11 @@ struct GridCell {
 // makes no draw and returns 0, 0 (the set-up never calls it so).
 GridCell findgap();
 
+// The cells of findgap's next n tries (n <= 64) as grid indices, without
+// drawing them: try t lies in the inner square, and the first k tries take
+// 2k reals (RndSkip(2 * k)). For callers that test many tries in a row.
+void PeekGapTries(int* cells, int n);
+
 // A random walk of `steps` steps from (x, y) through empty cells; returns the
 // end cell. Direction 1 right, 2 left, 3 down, 4 up. Cells outside the grid
 // read as rock, so no start makes it leave the grid.

@@ -119,6 +119,26 @@ TEST(Findgap, TriesKeptAheadGiveTheOneByOneCellsAndDraws) {
     }
 }
 
+// PeekGapTries gives the cells findgap would try next, for every count up to
+// a block, and leaves the generator where it was.
+TEST(Findgap, PeekedTriesAreTheNextTriesWithoutADraw) {
+    for (int seed : {1, 2024, 0x7FFFFFFE}) {
+        for (int n = 1; n <= 64; ++n) {
+            SeedRnd(seed);
+            RefRng ref(seed);
+            const int before = RndState();
+            int cells[64];
+            PeekGapTries(cells, n);
+            ASSERT_EQ(RndState(), before) << "seed " << seed << ", " << n << " tries";
+            for (int t = 0; t < n; ++t) {
+                const int x = 1 + int(ref.Real() * 255);
+                const int y = 1 + int(ref.Real() * 255);
+                ASSERT_EQ(cells[t], CellIndex(x, y)) << "seed " << seed << ", try " << t << " of " << n;
+            }
+        }
+    }
+}
+
 struct WalkCase {
     const char* name;
     int room[4];  // empty columns room[0]..room[1], rows room[2]..room[3]
