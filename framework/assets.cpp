@@ -12,15 +12,6 @@
 #include "framework/sfx.h"
 #include "platform/platform.h"
 
-int Font[20] = {};
-int BaseFont[20] = {};
-int Fontb[100] = {};
-int CommonIcons = 0;
-int CommonIconsF = 0;
-int logo = 0;
-int BwLogo = 0;
-int BadgeIcons = 0;
-int BadgeGet = 0;
 int ScoresRead = 0;
 
 namespace {

@@ -7,12 +7,6 @@
 #include "framework/textutil.h"
 #include "platform/platform.h"
 
-// Until the first engine test the main and glow budgets are generous and
-// every other budget is 0.
-constexpr int kStartBudget = 50000;
-int DrawMax[20] = {0, kStartBudget, kStartBudget};
-int DrawCount[20] = {};
-int SkipDraw = 0;
 
 static bool Skipped() { return Options[OptSlowSystem] == 1 && SkipDraw == 1; }
 static bool ValidCategory(int c) { return c >= 0 && c < 20; }
