@@ -133,10 +133,12 @@ int fonts_live() {
 }
 
 void fonts_reset() {
+    // Slots stay, emptied, so no handle is given out twice (as for images).
     for (auto& f : g_fonts)
-        if (f) backend_free_texture(f->atlas);
-    g_fonts.clear();
-    g_fonts.resize(1);
+        if (f) {
+            backend_free_texture(f->atlas);
+            f.reset();
+        }
     if (g_fallback) backend_free_texture(g_fallback->atlas);
     g_fallback.reset();
     g_draw.font = 0;

@@ -54,12 +54,14 @@ int images_live() {
     return live;
 }
 
+// The slots stay, emptied: handles are never given out twice, even across a
+// reset, so a handle kept from before names nothing instead of a new image.
 void image_free_all() {
     for (auto& p : g_images)
-        if (p)
+        if (p) {
             for (auto& f : p->frames) backend_free_texture(f);
-    g_images.clear();
-    g_images.resize(1);
+            p.reset();
+        }
 }
 
 

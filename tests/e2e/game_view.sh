@@ -24,7 +24,6 @@ shot() {
     [ -n "${E2E_KEEP:-}" ] && echo "e2e: screenshot $E2E_TMP/$1"
     return 0
 }
-press() { e2e_press "$1" 0.15 0.25; }
 
 # The box's own colour at its centre, from the data folder's boxes.png.
 read -r BR BG BB <<<"$(e2e_pixel "$RUN/Files/237/boxes.png" 31 31)"
@@ -34,6 +33,17 @@ read -r BR BG BB <<<"$(e2e_pixel "$RUN/Files/237/boxes.png" 31 31)"
 prompt() {
     [ "$(e2e_count_colour "$1" $(( W / 2 - 140 )) $(( H / 2 - 15 )) 280 30 255 255 255)" -gt 400 ]
 }
+
+# The pause menu's lines (virtual 1600 x 900 at 0.8): "Continue" and "Quit"
+# yellow while lit.
+continue_lit() { [ "$(e2e_count_colour "$1" 130 314 210 34 255 255 0)" -gt 150 ]; }
+quit_lit() {
+    [ "$(e2e_count_colour "$1" 130 362 210 34 255 255 0)" -gt 60 ] && ! continue_lit "$1"
+}
+no_pause() { ! continue_lit "$1" && ! quit_lit "$1"; }
+# The name entry: "Enter Your Name" in green above the middle (virtual y 350).
+name_entry() { [ "$(e2e_count_colour "$1" 340 255 600 50 0 255 0)" -gt 400 ]; }
+no_name() { ! name_entry "$1"; }
 
 # title_up: waits for the title screen, after the loading (the debug log's
 # last line of it) and with its start prompt (60 s at most).
@@ -49,18 +59,18 @@ title_up() {
     return 1
 }
 
-# in_game NAME: starts the chosen date with Z and checks the cave view.
+no_prompt() { ! prompt "$1"; }
+
+# The box rests with its top-left corner at the screen centre (virtual 800,
+# 450): its centre lies at window (665, 385).
+box_centre() { e2e_expect_pixel "$1" 665 385 "$BR" "$BG" "$BB" 12; }
+
+# in_game NAME: starts the chosen date with Z (held until the title screen
+# has gone) and checks the cave view.
 in_game() {
-    local i
-    for i in 1 2 3 4 5; do
-        press z
-        sleep 1.5
-        shot "$1.png"
-        prompt "$E2E_TMP/$1.png" || break
-    done
-    # The box rests with its top-left corner at the screen centre (virtual
-    # 800, 450): its centre lies at window (665, 385).
-    e2e_expect_pixel "$E2E_TMP/$1.png" 665 385 "$BR" "$BG" "$BB" 12 || e2e_fail "$1: no box at the centre"
+    e2e_press_until z "$E2E_TMP/$1.png" prompt no_prompt 5 60 || e2e_fail "$1: the start prompt is still shown"
+    e2e_wait_screen 20 "$E2E_TMP/$1.png" box_centre || true
+    box_centre "$E2E_TMP/$1.png" || e2e_fail "$1: no box at the centre"
     prompt "$E2E_TMP/$1.png" && e2e_fail "$1: the start prompt is still shown"
     # No backdrop of the title screen: the corners hold the cave.
     local c
@@ -72,16 +82,19 @@ in_game() {
 # Space choose "Quit"; after the banner's wait Return ends the name entry,
 # and the title screen comes back.
 quit_game() {
-    press Escape
-    sleep 0.4
-    shot "$1_pause.png"
+    # The menu opens once Esc is released: a short hold, made again when missed.
+    e2e_press_until Escape "$E2E_TMP/$1_pause.png" no_pause continue_lit 0.3 || true
     local y
     y=$(e2e_count_colour "$E2E_TMP/$1_pause.png" 130 314 210 34 255 255 0)
     [ "$y" -gt 150 ] || e2e_fail "$1: no pause menu with Continue lit ($y yellow pixels)"
-    press Down
-    press space
-    sleep 2.5
-    press Return
+    e2e_press_until Down "$E2E_TMP/$1_quit.png" continue_lit quit_lit ||
+        e2e_fail "$1: Down in the pause menu did not light Quit"
+    e2e_press_until space "$E2E_TMP/$1_banner.png" quit_lit no_pause ||
+        e2e_fail "$1: Space on Quit did not close the pause menu"
+    # The name entry empties the key queue when it opens: Return after it shows.
+    e2e_wait_screen 30 "$E2E_TMP/$1_name.png" name_entry || e2e_fail "$1: no name entry after the banner"
+    e2e_press_until Return "$E2E_TMP/$1_name.png" name_entry no_name 0.3 ||
+        e2e_fail "$1: Return did not end the name entry"
     title_up || e2e_fail "$1: no title screen after Quit"
     shot "$1_title.png"
 }
@@ -89,24 +102,34 @@ quit_game() {
 (cd "$RUN" && exec ./zavirezuz) >"$RUN/stdout.log" 2>"$RUN/stderr.log" &
 GAME_PID=$!
 title_up || e2e_fail "no title screen after 60 s"
-sleep 1
 WID=$(xdotool search --name "Zavirezuz" | head -n 1)
 [ -n "$WID" ] || e2e_fail "no window titled with the game's name"
 xdotool windowfocus "$WID" 2>/dev/null
 xdotool mousemove $(( W - 4 )) 4
-sleep 0.3
+# Slid in, the pointer off the start prompt.
+title_up || e2e_fail "no title screen after the pointer moved"
 
 in_game first
 # Button 4 held: the minimap grows to the screen height (virtual x from 700,
 # window from 560), opaque, the start region in (0, 153, 0).
+# Grown: opaque green, and as much of it as on the last look (the growth of
+# 32 units a frame has stopped at the screen height).
+LAST_GREEN=""
+grown() {
+    local c
+    c=$(e2e_count_colour "$1" 560 0 720 720 0 153 0)
+    [ "$c" -gt 100 ] && [ "$c" = "$LAST_GREEN" ]
+    local ok=$?
+    LAST_GREEN=$c
+    return $ok
+}
+shrunk() { [ "$(e2e_count_colour "$1" 560 220 500 500 0 153 0)" -lt 20 ]; }
 xdotool keydown v
-sleep 1.2
-shot minimap.png
+e2e_wait_screen 20 "$E2E_TMP/minimap.png" grown
 xdotool keyup v
 green=$(e2e_count_colour "$E2E_TMP/minimap.png" 560 0 720 720 0 153 0)
 [ "$green" -gt 100 ] || e2e_fail "no visited region on the grown minimap ($green green pixels)"
-sleep 1.2
-shot minimap_back.png
+e2e_wait_screen 20 "$E2E_TMP/minimap_back.png" shrunk
 back=$(e2e_count_colour "$E2E_TMP/minimap_back.png" 560 220 500 500 0 153 0)
 [ "$back" -lt 20 ] || e2e_fail "the minimap did not shrink back ($back green pixels below its rest size)"
 quit_game first

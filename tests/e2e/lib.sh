@@ -82,18 +82,26 @@ e2e_prompt_shown() {
     python3 -c "import sys; sys.exit(0 if float('$v') > 0.8 else 1)"
 }
 
+# e2e_end_key I: the key for the I-th try of ending the program: space (a
+# key on the closing screen), with Esc again every sixth try, for an Esc the
+# title screen missed in a stalled frame (on the closing screen it is a key
+# like any other).
+e2e_end_key() {
+    if [ $(( $1 % 6 )) -eq 0 ]; then echo Escape; else echo space; fi
+}
+
 # e2e_end_program RUN_DIR: Esc on the title screen, then a key on the
 # closing screen until the program in $GAME_PID ends; fails unless it ends
-# within 20 s with status 0 (the tail of RUN_DIR/stderr.log shown then).
+# within 40 s with status 0 (the tail of RUN_DIR/stderr.log shown then).
 e2e_end_program() {
     local i w rc
-    e2e_press Escape 0.12 0.12
-    for i in $(seq 1 40); do
+    e2e_press Escape 0.3 0.12
+    for i in $(seq 1 60); do
         kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.5
         w=$(xdotool search --name "Zavirezuz" 2>/dev/null | head -n 1)
         [ -n "$w" ] && xdotool windowfocus "$w" 2>/dev/null
-        e2e_press space 0.12 0.12
+        e2e_press "$(e2e_end_key "$i")" 0.12 0.12
     done
     kill -0 "$GAME_PID" 2>/dev/null && e2e_fail "the program did not end after Esc and a key"
     wait "$GAME_PID"
@@ -170,6 +178,68 @@ e2e_press() {
     sleep "${2:-0.12}"
     xdotool keyup "$1"
     sleep "${3:-0.12}"
+}
+
+# e2e_ms [SECONDS]: the wall clock in milliseconds, or SECONDS (a decimal
+# such as 0.5) in milliseconds.
+e2e_ms() {
+    local t="${1:-${EPOCHREALTIME/[.,]/.}}" i f
+    i=${t%%.*} f=${t#*.}
+    [ "$f" = "$t" ] && f=""
+    f="${f}000"
+    echo $(( ${i:-0} * 1000 + 10#${f:0:3} ))
+}
+
+# e2e_wait_screen SECONDS FILE CHECK [ARGS...]: screenshots the whole screen
+# into FILE until `CHECK FILE ARGS...` succeeds (status 0), or status 1 when
+# SECONDS (a decimal) pass first; FILE then holds the last screenshot, for
+# the message. At least one screenshot is checked. A loaded machine draws
+# late: wait for the state, never a fixed time.
+e2e_wait_screen() {
+    local end file="$2"
+    end=$(( $(e2e_ms) + $(e2e_ms "$1") ))
+    shift 2
+    while :; do
+        if import -window root "$file" 2>/dev/null && "$1" "$file" "${@:2}" 2>/dev/null; then
+            [ -n "${E2E_KEEP:-}" ] && echo "e2e: screenshot $file"
+            return 0
+        fi
+        [ "$(e2e_ms)" -lt "$end" ] || return 1
+        sleep 0.1
+    done
+}
+
+# e2e_press_until KEY FILE BEFORE AFTER [HOLD] [SECONDS]: one press of KEY
+# from the screen state BEFORE to AFTER, lasting until the game has
+# answered it. BEFORE and AFTER are a check command and its words (no
+# quoting), run with the screenshot (into FILE) appended as in
+# e2e_wait_screen. The key is held until AFTER shows or HOLD seconds pass
+# (default 8: screens that act once per press however long it is held; a
+# short HOLD for screens that wait for the key's release), then AFTER may
+# show up to 5 s later (a loaded machine can take seconds over a frame of
+# llvmpipe). A press the game missed (it stalled through the whole press,
+# or ran no frame since the last release) is made again, but only while
+# the screen still shows BEFORE: a press taken twice, or answered with
+# anything but AFTER, fails (or, taken twice late, leaves the next press's
+# AFTER and the final state one step off). Status 1 when AFTER does not
+# show within SECONDS (default 40).
+e2e_press_until() {
+    local key="$1" file="$2" before="$3" after="$4" hold="${5:-8}" end
+    end=$(( $(e2e_ms) + $(e2e_ms "${6:-40}") ))
+    while :; do
+        xdotool keydown "$key"
+        # A few frames before the first look: a screenshot costs more.
+        sleep 0.15
+        if e2e_wait_screen "$hold" "$file" $after; then
+            xdotool keyup "$key"
+            return 0
+        fi
+        xdotool keyup "$key"
+        e2e_wait_screen 5 "$file" $after && return 0
+        e2e_wait_screen 2 "$file" $before || return 1
+        [ "$(e2e_ms)" -lt "$end" ] || return 1
+        sleep 0.2
+    done
 }
 
 # e2e_init BUILD_DIR: checks the build dir, makes $E2E_TMP (kept when

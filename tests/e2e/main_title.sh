@@ -14,38 +14,52 @@ command -v python3 >/dev/null || e2e_fail "python3 is needed to lay out the cale
 # The calendar as the title screen lays it out. Subcommands:
 #   cell W H D M Y     probe point inside the cell of D-M-Y (away from its digits)
 #   move D M Y KEYS    the date after the arrow keys (U D L R letters)
+# Worked out in the shell: it is asked for at every press and screenshot.
+cal_days() {
+    case "$1" in
+    4 | 6 | 9 | 11) echo 30 ;;
+    2) if [ $(( $2 % 4 )) -eq 0 ]; then echo 29; else echo 28; fi ;;
+    *) echo 31 ;;
+    esac
+}
 cal() {
-    python3 - "$@" <<'PY'
-import calendar, sys
-def days(m, y):
-    if m in (4, 6, 9, 11): return 30
-    if m == 2: return 29 if y % 4 == 0 else 28
-    return 31
-cmd = sys.argv[1]
-if cmd == "cell":
-    w, h, d, m, y = map(int, sys.argv[2:7])
-    first = calendar.weekday(y, m, 1)          # 0 Monday
-    i = d - 1 + first
-    r, c = divmod(i, 7)
-    L, T = w // 2 - 175, h // 2 + 200
-    print(L + 50 * c + 38, T + 40 * r + 6)
-else:
-    d, m, y = map(int, sys.argv[2:5])
-    for k in sys.argv[5]:
-        n = days(m, y)
-        d += {"U": -7, "D": 7, "L": -1, "R": 1}[k]
-        if d > n: m += 1; d = 1
-        if d < 1:
-            m -= 1
-            d = days(m if m > 0 else 12, y)
-        if m < 1: m += 12; y -= 1
-        if m > 12: m -= 12; y += 1
-    print(d, m, y)
-PY
+    if [ "$1" = cell ]; then
+        # Cells from Monday of the 1st's week (date's %u is 1 on Mondays).
+        local i=$(( $4 - 1 + $(date -d "$6-$5-01" +%u) - 1 ))
+        echo $(( $2 / 2 - 175 + 50 * (i % 7) + 38 )) $(( $3 / 2 + 200 + 40 * (i / 7) + 6 ))
+        return
+    fi
+    local d="$2" m="$3" y="$4" keys="$5" j n
+    for (( j = 0; j < ${#keys}; j++ )); do
+        n=$(cal_days "$m" "$y")
+        case "${keys:j:1}" in U) d=$(( d - 7 )) ;; D) d=$(( d + 7 )) ;; L) d=$(( d - 1 )) ;; R) d=$(( d + 1 )) ;; esac
+        if [ "$d" -gt "$n" ]; then m=$(( m + 1 )) d=1; fi
+        if [ "$d" -lt 1 ]; then
+            m=$(( m - 1 ))
+            d=$(cal_days $(( m > 0 ? m : 12 )) "$y")
+        fi
+        if [ "$m" -lt 1 ]; then m=$(( m + 12 )) y=$(( y - 1 )); fi
+        if [ "$m" -gt 12 ]; then m=$(( m - 12 )) y=$(( y + 1 )); fi
+    done
+    echo "$d" "$m" "$y"
 }
 
 # One key press long enough for a frame to see it held, then released.
 press() { e2e_press "$1" 0.12 0.12; }
+
+# step U|D|L|R: one arrow key press, held until the chosen cell has moved one
+# step from the date in $D $M $Y, which then becomes that step's date. A
+# missed press is made again; a press taken twice (or a step to any other
+# date) fails the test. The screenshot is a BMP: quicker to write and read
+# than a PNG, and taken after every press.
+step() {
+    local nd nm ny key
+    case "$1" in U) key=Up ;; D) key=Down ;; L) key=Left ;; R) key=Right ;; esac
+    read -r nd nm ny <<<"$(cal move "$D" "$M" "$Y" "$1")"
+    e2e_press_until "$key" "$S/step.bmp" "chosen $D $M $Y" "chosen $nd $nm $ny" ||
+        e2e_fail "$key from $D-$M-$Y did not choose $nd-$nm-$ny (see $(basename "$S")/step.bmp)"
+    D=$nd M=$nm Y=$ny
+}
 
 shot() {
     import -window root "$1" || e2e_fail "screenshot $1 failed"
@@ -53,11 +67,38 @@ shot() {
     return 0
 }
 
-# expect_cell PNG W H D M Y R G B TOL what
-expect_cell() {
+# cell_is PNG W H D M Y R G B TOL: status 0 when the cell of D-M-Y has the colour.
+cell_is() {
     local png="$1" w="$2" h="$3" d="$4" m="$5" y="$6"
     set -- $(cal cell "$w" "$h" "$d" "$m" "$y") "${@:7}"
-    e2e_expect_pixel "$png" "$1" "$2" "$3" "$4" "$5" "$6" || e2e_fail "$7 ($d-$m-$y) in $(basename "$png")"
+    e2e_expect_pixel "$png" "$1" "$2" "$3" "$4" "$5" "$6"
+}
+
+# expect_cell PNG W H D M Y R G B TOL what
+expect_cell() {
+    cell_is "${@:1:10}" || e2e_fail "${11} ($4-$5-$6) in $(basename "$1")"
+}
+
+# chosen PNG D M Y: status 0 when the cell of D-M-Y (at $W x $H) is drawn
+# chosen: yellow; a chosen future day (255, 255, 100) at alpha 0.4 and a
+# chosen completed day cyan at alpha 0.8, both over the dark backdrop.
+chosen() {
+    local png="$1" d="$2" m="$3" y="$4" r g b
+    set -- $(cal cell $W $H "$d" "$m" "$y")
+    read -r r g b <<<"$(e2e_pixel "$png" "$1" "$2")" || return 1
+    if [ "$d $m $y" = "$CD $TM $TY" ] || [ "$d $m $y" = "1 $PM $PY" ]; then
+        [ "$r" -ge 70 ] && [ "$r" -le 100 ] && [ "$g" -ge 195 ] && [ "$g" -le 235 ] && [ "$b" -ge 195 ] && [ "$b" -le 235 ]
+    elif [ $(( y * 10000 + m * 100 + d )) -gt $(( TY * 10000 + TM * 100 + TD )) ]; then
+        [ "$r" -ge 90 ] && [ "$r" -le 125 ] && [ "$g" -ge 90 ] && [ "$g" -le 125 ]
+    else
+        cell_is "$png" $W $H "$d" "$m" "$y" 255 255 0 10
+    fi
+}
+
+# today_up PNG: today chosen, the completed day cyan, the start prompt shown.
+today_up() {
+    cell_is "$1" $W $H "$TD" "$TM" "$TY" 255 255 0 10 && cell_is "$1" $W $H "$CD" "$TM" "$TY" 100 255 255 10 &&
+        e2e_prompt_shown "$1" $W $H
 }
 
 read -r TD TM TY <<<"$(date +'%-d %-m %Y')"
@@ -68,7 +109,8 @@ if [ "$TD" -eq 1 ]; then CD=2; else CD=1; fi
 
 # start_game W H: a copy of the game and its data folder, a settings file
 # asking for a W x H window, the fixture completion file; starts it and waits
-# for the title screen.
+# for the title screen, settled (slid in, the pointer off the start prompt)
+# in $S/a_today_WxH.png.
 start_game() {
     local w="$1" h="$2" dir="$E2E_TMP/run_$1x$2"
     mkdir -p "$dir"
@@ -96,8 +138,6 @@ PY
         sleep 0.5
     done
     [ "$i" -lt 240 ] || e2e_fail "no title screen after 120 s"
-    # The rest of the 32 frames of the slide-in.
-    sleep 1
     WID=$(xdotool search --name "Zavirezuz" | head -n 1)
     [ -n "$WID" ] || e2e_fail "no window titled with the game's name"
     [ "$(xdotool getwindowname "$WID")" = "#237 : Tumbril's Zavirezuz" ] ||
@@ -105,21 +145,23 @@ PY
     xdotool windowfocus "$WID" 2>/dev/null
     # The pointer out of the way of the start prompt.
     xdotool mousemove $(( w - 4 )) 4
-    sleep 0.2
     RUN_DIR="$dir"
+    # The rest of the 32 frames of the slide-in; the checks on the picture
+    # follow, so a timeout here shows as the check that failed.
+    e2e_wait_screen 20 "$S/a_today_${w}x${h}.png" today_up || true
 }
 
 # end_game: Esc ends the title screen; a key ends the closing screen.
 end_game() {
-    press Escape
+    e2e_press Escape 0.3 0.12
     local i w
-    for i in $(seq 1 40); do
+    for i in $(seq 1 60); do
         kill -0 "$GAME_PID" 2>/dev/null || break
         sleep 0.5
         w=$(xdotool search --name "Zavirezuz" 2>/dev/null | head -n 1)
         [ -n "$w" ] && xdotool windowfocus "$w" 2>/dev/null
         [ "$i" -eq 2 ] && shot "$S/e_closing_$1.png"
-        press space
+        press "$(e2e_end_key "$i")"
     done
     if kill -0 "$GAME_PID" 2>/dev/null; then
         e2e_fail "the game did not end after Esc and a key"
@@ -148,15 +190,18 @@ W=1280 H=960
 e2e_xvfb $W $H
 start_game $W $H
 
-shot "$S/a_today_${W}x${H}.png"
 expect_cell "$S/a_today_${W}x${H}.png" $W $H "$TD" "$TM" "$TY" 255 255 0 10 "today is not the chosen yellow cell"
 expect_cell "$S/a_today_${W}x${H}.png" $W $H "$CD" "$TM" "$TY" 100 255 255 10 "the completed day is not cyan"
 e2e_prompt_shown "$S/a_today_${W}x${H}.png" $W $H || e2e_fail "no start prompt on today"
 
-press Right
-read -r ND NM NY <<<"$(cal move "$TD" "$TM" "$TY" R)"
-sleep 0.3
-shot "$S/b_future_${W}x${H}.png"
+# The walk: each arrow press is one step, checked on the screen before the
+# next press.
+D=$TD M=$TM Y=$TY
+step R
+ND=$D NM=$M NY=$Y
+# The prompt follows the chosen date a frame later.
+no_prompt() { ! e2e_prompt_shown "$1" $W $H; }
+e2e_wait_screen 20 "$S/b_future_${W}x${H}.png" no_prompt || true
 e2e_prompt_shown "$S/b_future_${W}x${H}.png" $W $H && e2e_fail "start prompt shown on a future date"
 # The chosen future day: (255, 255, 100) at alpha 0.4 over the dark backdrop.
 set -- $(cal cell $W $H "$ND" "$NM" "$NY")
@@ -164,23 +209,27 @@ read -r R G B <<<"$(e2e_pixel "$S/b_future_${W}x${H}.png" "$1" "$2")"
 [ "$R" -ge 90 ] && [ "$R" -le 125 ] && [ "$G" -ge 90 ] && [ "$G" -le 125 ] ||
     e2e_fail "tomorrow is not drawn as a chosen future day ($R $G $B)"
 
-press Left
-for i in $(seq 1 "$TD"); do press Left; done
-sleep 0.3
-shot "$S/c_prevmonth_${W}x${H}.png"
+step L
+for i in $(seq 1 "$TD"); do step L; done
+[ "$D $M $Y" = "$PD $PM $PY" ] || e2e_fail "the walk left ends on $D-$M-$Y, not $PD-$PM-$PY"
+past_up() {
+    cell_is "$1" $W $H "$PD" "$PM" "$PY" 255 255 0 10 && cell_is "$1" $W $H 1 "$PM" "$PY" 100 255 255 10 &&
+        e2e_prompt_shown "$1" $W $H
+}
+e2e_wait_screen 20 "$S/c_prevmonth_${W}x${H}.png" past_up || true
 expect_cell "$S/c_prevmonth_${W}x${H}.png" $W $H "$PD" "$PM" "$PY" 255 255 0 10 "left across the month start"
 expect_cell "$S/c_prevmonth_${W}x${H}.png" $W $H 1 "$PM" "$PY" 100 255 255 10 "the completed day of last month"
 e2e_prompt_shown "$S/c_prevmonth_${W}x${H}.png" $W $H || e2e_fail "no start prompt on a past date"
 
 # Up by weeks until the chosen date lies in the year before.
-KEYS="" D=$PD M=$PM Y=$PY
-while [ "$Y" -ge "$TY" ]; do
+KEYS="" UD=$PD UM=$PM UY=$PY
+while [ "$UY" -ge "$TY" ]; do
     KEYS="${KEYS}U"
-    read -r D M Y <<<"$(cal move "$PD" "$PM" "$PY" "$KEYS")"
+    read -r UD UM UY <<<"$(cal move "$PD" "$PM" "$PY" "$KEYS")"
 done
-for i in $(seq 1 ${#KEYS}); do press Up; done
-sleep 0.3
-shot "$S/d_prevyear_${W}x${H}.png"
+for i in $(seq 1 ${#KEYS}); do step U; done
+[ "$D $M $Y" = "$UD $UM $UY" ] || e2e_fail "the walk up ends on $D-$M-$Y, not $UD-$UM-$UY"
+e2e_wait_screen 20 "$S/d_prevyear_${W}x${H}.png" chosen "$D" "$M" "$Y" || true
 expect_cell "$S/d_prevyear_${W}x${H}.png" $W $H "$D" "$M" "$Y" 255 255 0 10 "up across the year start"
 
 end_game ${W}x${H}
@@ -190,7 +239,6 @@ for size in 1600x900 1440x900; do
     W=${size%x*} H=${size#*x}
     e2e_xvfb $W $H
     start_game $W $H
-    shot "$S/a_today_${W}x${H}.png"
     read -r GW GH <<<"$(/usr/bin/identify -format '%w %h' "$S/a_today_${W}x${H}.png")"
     [ "$GW" = "$W" ] && [ "$GH" = "$H" ] || e2e_fail "screen is ${GW}x${GH}"
     expect_cell "$S/a_today_${W}x${H}.png" $W $H "$TD" "$TM" "$TY" 255 255 0 10 "today at ${size}"
