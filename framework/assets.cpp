@@ -12,15 +12,6 @@
 #include "framework/sfx.h"
 #include "platform/platform.h"
 
-int Font[20] = {};
-int BaseFont[20] = {};
-int Fontb[100] = {};
-int CommonIcons = 0;
-int CommonIconsF = 0;
-int logo = 0;
-int BwLogo = 0;
-int BadgeIcons = 0;
-int BadgeGet = 0;
 int ScoresRead = 0;
 
 namespace {
@@ -264,4 +255,9 @@ int UseFont(int face, int size) {
     if (size < 0 || size > 8) size = 0;
     SetImageFont(Fontb[(face - 1) * 10 + size]);
     return 0;
+}
+
+void ClearFontSlots() {
+    std::fill(std::begin(Font), std::end(Font), 0);
+    std::fill(std::begin(Fontb), std::end(Fontb), 0);
 }

@@ -4,26 +4,28 @@
 
 #include <string>
 
+#include "framework/display.h"  // DisplayOpening
+
 inline const std::string MainFont = "SVBasicManual";
 inline const std::string SubFont = "Blue Highway";
 inline const std::string ThirdFontFile = "Acknowledge TT QVT.ttf";
 
 // Image-font handles, slots 1..13 as FontSlot names them (0 and 14..19 stay 0).
-extern int Font[20];
+extern int (&Font)[20];
 // Font[n] at its base size (size factor 1); the same handle as Font[n] on
 // displays 900 pixels wide and more. For rows stacked at a fixed pitch (the
 // debug overlay, the game name, the thanks box, the month header), which the
 // enlarged sizes of a smaller display would run into each other, and for the
 // closing screen, whose 640 x 480 layout is drawn for the base sizes.
-extern int BaseFont[20];
+extern int (&BaseFont)[20];
 // Font bank: face f (1..3) at size step s (0..8) at (f - 1) * 10 + s.
-extern int Fontb[100];
-extern int CommonIcons;   // icons.png, 64 frames of 16 x 16, masked
-extern int CommonIconsF;  // the same, masked and filtered
-extern int logo;
-extern int BwLogo;
-extern int BadgeIcons;    // badges.png of the week folder, 16 frames of 64 x 64
-extern int BadgeGet;      // badgeget.wav
+extern int (&Fontb)[100];
+extern int& CommonIcons;  // icons.png, 64 frames of 16 x 16, masked
+extern int& CommonIconsF;  // the same, masked and filtered
+extern int& logo;
+extern int& BwLogo;
+extern int& BadgeIcons;    // badges.png of the week folder, 16 frames of 64 x 64
+extern int& BadgeGet;     // badgeget.wav
 // Set once the score file has been read (only the first opening reads it).
 extern int ScoresRead;
 
@@ -58,3 +60,6 @@ int FontBankPixelSize(int step, int displayWidth);
 
 // The start-up splash: diagonal blue bands, both logos, the jingle, one flip.
 void ShowSplash();
+
+// Font and Fontb emptied (no handles), as at program start.
+void ClearFontSlots();

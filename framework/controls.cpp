@@ -7,16 +7,12 @@
 #include "platform/platform.h"
 
 int StickCount = 0;
-int StickOn[5] = {0, 0, 0, 0, 0};
-int StickHat[5] = {0, 0, 0, 0, 0};
-int StickBut[5] = {0, 0, 0, 0, 0};
-std::string Stick[5];
-float StickX[5] = {0, 0, 0, 0, 0};
-float StickY[5] = {0, 0, 0, 0, 0};
-float StickZ[5] = {0, 0, 0, 0, 0};
-float StickU[5] = {0, 0, 0, 0, 0};
-float StickV[5] = {0, 0, 0, 0, 0};
-float StickR[5] = {0, 0, 0, 0, 0};
+Joystick Stick[5];
+
+void ClearJoysticks() {
+    StickCount = 0;
+    for (auto& s : Stick) s = Joystick{};
+}
 
 namespace {
 
@@ -35,12 +31,12 @@ float AxisValue(int j, int part) {
 
 float AxisRest(int j, int part) {
     switch (part / 2) {
-    case 0: return StickY[j];
-    case 1: return StickX[j];
-    case 2: return StickZ[j];
-    case 3: return StickU[j];
-    case 4: return StickV[j];
-    default: return StickR[j];
+    case 0: return Stick[j].y;
+    case 1: return Stick[j].x;
+    case 2: return Stick[j].z;
+    case 3: return Stick[j].u;
+    case 4: return Stick[j].v;
+    default: return Stick[j].r;
     }
 }
 
@@ -52,7 +48,7 @@ bool AxisActive(int j, int part) {
 }
 
 // A usable joystick number: within the tables, in use and enabled.
-bool StickUsable(int j) { return j >= 1 && j <= 4 && j <= StickCount && StickOn[j] != 0; }
+bool StickUsable(int j) { return j >= 1 && j <= 4 && j <= StickCount && Stick[j].on != 0; }
 
 }  // namespace
 
@@ -67,7 +63,7 @@ int key(int code) {
     if (p <= 11) return AxisActive(j, p) ? 1 : 0;
     if (p >= 30) return JoyDown(p - 30, j - 1) ? 1 : 0;
     if (p == 20 || p == 23 || p == 25 || p == 28) {
-        if (StickHat[j] != 1) return 0;
+        if (Stick[j].hat != 1) return 0;
         float h = JoyHat(j - 1);
         switch (p) {
         case 20: return (h >= 0 && (h > 0.8f || h < 0.2f)) ? 1 : 0;
@@ -100,12 +96,12 @@ int GetKey() {
     }
     int count = StickCount > 4 ? 4 : StickCount;
     for (int j = 1; j <= count; ++j) {
-        if (StickOn[j] == 0) continue;
+        if (Stick[j].on == 0) continue;
         int base = 300 + 50 * (j - 1);
         for (int p = 0; p <= 11; ++p) {
             if (AxisActive(j, p)) return base + p;
         }
-        if (StickHat[j] == 1) {
+        if (Stick[j].hat == 1) {
             float h = JoyHat(j - 1);
             if (h == 0.0f) return base + 20;
             if (h == 0.25f) return base + 25;
@@ -113,7 +109,7 @@ int GetKey() {
             if (h == 0.75f) return base + 23;
         }
         for (int b = 0; b <= 18; ++b) {
-            if ((StickBut[j] >> b) & 1) {
+            if ((Stick[j].buttons >> b) & 1) {
                 if (JoyDown(b, j - 1)) return base + 30 + b;
             }
         }

@@ -9,19 +9,19 @@
 
 #include <string>
 
-// Joystick tables, sampled once at start-up by the main program; entries 1..4
-// by joystick number (joystick j is platform port j - 1), entry 0 unused.
-extern int StickCount;       // joysticks in use, 0..4
-extern int StickOn[5];       // 1 while enabled (toggled on the options panel)
-extern int StickHat[5];      // 1 when the hat read centred at start-up
-extern int StickBut[5];      // button capability mask
-extern std::string Stick[5]; // display names
-extern float StickX[5];      // rest positions of the six axes
-extern float StickY[5];
-extern float StickZ[5];
-extern float StickU[5];
-extern float StickV[5];
-extern float StickR[5];
+// Joysticks, sampled once at start-up by the main program; entries 1..4 by
+// joystick number (joystick j is platform port j - 1), entry 0 unused.
+struct Joystick {
+    int on = 0;        // 1 while enabled (toggled on the options panel)
+    int hat = 0;       // 1 when the hat read centred at start-up
+    int buttons = 0;   // button capability mask
+    std::string name;  // display name
+    float x = 0, y = 0, z = 0, u = 0, v = 0, r = 0;  // rest positions of the six axes
+};
+extern int StickCount;  // joysticks in use, 0..4
+extern Joystick Stick[5];
+// No joysticks: StickCount 0, every entry as at program start.
+void ClearJoysticks();
 
 // Half-width of the dead zone around an axis's rest position.
 constexpr float StickDeadZone = 0.3f;

@@ -1,6 +1,8 @@
 #include "framework/display.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <iterator>
 
 #include "framework/assets.h"
 #include "framework/comments.h"
@@ -13,8 +15,16 @@
 int ResolutionW[2500] = {};
 int ResolutionH[2500] = {};
 int MostResses = 0;
-int MyScrw = 800, MyScrh = 600;
-int JScrw = 1280, JScrh = 960;
+DisplayOpening display;
+int &MyScrw = display.MyScrw, &MyScrh = display.MyScrh;
+int &JScrw = display.JScrw, &JScrh = display.JScrh;
+int (&Font)[20] = display.Font;
+int (&BaseFont)[20] = display.BaseFont;
+int (&Fontb)[100] = display.Fontb;
+int &CommonIcons = display.CommonIcons, &CommonIconsF = display.CommonIconsF;
+int &logo = display.logo, &BwLogo = display.BwLogo;
+int &BadgeIcons = display.BadgeIcons, &BadgeGet = display.BadgeGet;
+int (&DrawMax)[20] = display.DrawMax;
 int FirstRun = 0;
 
 // The mode that opened last, for the fallback when a mode fails to open.
@@ -157,4 +167,9 @@ int ChangeRes() {
     Debug(Ruler);
     DeleteFile("crash.dat");
     return 0;
+}
+
+void ClearResolutionList() {
+    std::fill(std::begin(ResolutionW), std::end(ResolutionW), 0);
+    std::fill(std::begin(ResolutionH), std::end(ResolutionH), 0);
 }

@@ -1,14 +1,12 @@
 #include "framework/draw.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "framework/settings.h"
 #include "framework/textutil.h"
 #include "platform/platform.h"
 
-// Until the first engine test the main and glow budgets are generous and
-// the particle budget is 0.
-int DrawMax[20] = {0, 50000, 50000, 0};
-int DrawCount[20] = {};
-int SkipDraw = 0;
 
 static bool Skipped() { return Options[OptSlowSystem] == 1 && SkipDraw == 1; }
 static bool ValidCategory(int c) { return c >= 0 && c < 20; }
@@ -143,4 +141,11 @@ int CLS3d(int flag) {
     if (flag == 1) Cls();
     for (int i = 1; i <= 10; ++i) DrawCount[i] = 0;
     return 0;
+}
+
+void ResetDrawBudgets() {
+    std::fill(std::begin(DrawMax), std::end(DrawMax), 0);
+    std::fill(std::begin(DrawCount), std::end(DrawCount), 0);
+    DrawMax[1] = kStartBudget;
+    DrawMax[2] = kStartBudget;
 }

@@ -4,12 +4,19 @@
 
 #include <string>
 
-// Draw budgets and counts by category: 1 main sprites, 2 glow, 3 particles.
-extern int DrawMax[20];
-extern int DrawCount[20];
+#include "framework/display.h"  // DisplayOpening
+#include "framework/frame.h"    // FrameValues
+
+// Draw budgets (one per opening) and counts (one per frame) by category:
+// 1 main sprites, 2 glow, 3 particles.
+extern int (&DrawMax)[20];
+extern int (&DrawCount)[20];
 // Toggled by every frame routine; in slow-system mode a frame drawn while
 // it is 1 is skipped (images not drawn, no flip).
-extern int SkipDraw;
+extern int& SkipDraw;
+// Budgets and counts as at program start: generous main and glow budgets
+// (until the engine test sets them at the first opening), the rest 0.
+void ResetDrawBudgets();
 
 // Text at (x, y); alignment per axis: 0 left/top, 1 centred, 2 right/bottom.
 int Text(int x, int y, const std::string& text, int alignX = 0, int alignY = 0);

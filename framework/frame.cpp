@@ -27,9 +27,12 @@ int FramesPerSec = 0;
 int UseFPS = 60;
 int OptionScreen = 0;
 int optin = -300;
-int mh1 = 0, mh2 = 0;
-int mx = 0, my = 0;
-int wx = 0, wy = 0;
+FrameValues thisFrame;
+int &mh1 = thisFrame.mh1, &mh2 = thisFrame.mh2;
+int &mx = thisFrame.mx, &my = thisFrame.my;
+int &wx = thisFrame.wx, &wy = thisFrame.wy;
+int (&DrawCount)[20] = thisFrame.DrawCount;
+int& SkipDraw = thisFrame.SkipDraw;
 int fc = 0;
 int FramePacing = 1;
 
@@ -212,3 +215,5 @@ int fps(int rate, int flag, int pointer) {
     CloseRequestStep();
     return pauseResult;
 }
+
+void StartFrameClock() { LastFrame = MMillisecs(); }

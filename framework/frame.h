@@ -11,9 +11,21 @@ extern int FramesPerSec;  // smoothed frame rate
 extern int UseFPS;        // the rate loops hand to fps (not used for pacing)
 extern int OptionScreen;  // 1 while the options panel is asked to be open
 extern int optin;         // panel slide position, -300 hidden .. 20 open
-extern int mh1, mh2;      // left / right presses since the previous count
-extern int mx, my;        // pointer in virtual units, latched once per frame
-extern int wx, wy;        // mx, my of the previous frame
+// What one frame reads and counts: the frame routine latches the pointer
+// and toggles SkipDraw, CLS3d starts the draw counts. Each member keeps its
+// own name as a global reference (DrawCount and SkipDraw in framework/draw.h).
+struct FrameValues {
+    int mh1 = 0, mh2 = 0;  // left / right presses since the previous count
+    int mx = 0, my = 0;    // pointer in virtual units, latched once per frame
+    int wx = 0, wy = 0;    // mx, my of the previous frame
+    int DrawCount[20] = {};  // images drawn this frame by category
+    int SkipDraw = 0;      // toggled by every frame routine
+};
+extern FrameValues thisFrame;
+
+extern int &mh1, &mh2;
+extern int &mx, &my;
+extern int &wx, &wy;
 extern int fc;            // the overlay's "Collection" figure: no collector runs, so 0
 // 1 (always, in the game): FrameWait paces every loop to about 60 frames a
 // second. The frame benchmarks set 0, so a frame takes only its own time.
@@ -36,3 +48,6 @@ void DrawComments();
 void FrameWait();
 // Updates Frametook, frameavg, FramesPerSec, LastFrame and SkipDraw.
 void FrameRate();
+
+// Starts the frame clock: LastFrame is now.
+void StartFrameClock();

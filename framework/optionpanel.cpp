@@ -140,12 +140,12 @@ void AudioColumn() {
         const int y = optin + 230 + 15 * (n - 1);
         SetCol(80, 255, 80, 1);
         if (JoyDown(0, n - 1)) SetCol(255, 255, 80, 1);
-        if (StickOn[n] == 0) SetAlpha(0.2f);
+        if (Stick[n].on == 0) SetAlpha(0.2f);
         // A device's name is as long as its maker made it: cut to the column.
-        const std::string name = FitText(Stick[n], 280 - 4);
+        const std::string name = FitText(Stick[n].name, 280 - 4);
         if (Mousein(x0, y, TextWidth(name), 14) && mh1 != 0) {
             mh1 = 0;
-            StickOn[n] = 1 - StickOn[n];
+            Stick[n].on = 1 - Stick[n].on;
         }
         Text(x0, y, name, 0, 0);
     }

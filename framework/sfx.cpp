@@ -1,6 +1,8 @@
 #include "framework/sfx.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "framework/settings.h"
 #include "framework/textutil.h"
@@ -58,4 +60,9 @@ int PlayMusic(int sound) {
     SetChannelVolume(MusicChannel, VolumeProduct(Options[OptMusic], Options[OptMaster]));
     ResumeChannel(MusicChannel);
     return 0;
+}
+
+void ClearSoundTables() {
+    std::fill(std::begin(Channel), std::end(Channel), 0);
+    std::fill(std::begin(sfx), std::end(sfx), 0);
 }

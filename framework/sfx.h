@@ -17,3 +17,6 @@ int PlayMusic(int sound);
 // a * b / 100 / 100 as a channel volume, uncapped (no overflow for any
 // settings read from the file).
 float VolumeProduct(int a, int b);
+
+// Channel and sfx emptied (no handles), as at program start.
+void ClearSoundTables();

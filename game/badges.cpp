@@ -1,9 +1,13 @@
 #include "game/badges.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "framework/keynames.h"
 #include "framework/textutil.h"
 #include "framework/weekdays.h"
 #include "game/badgeslots.h"
+#include "game/state.h"
 #include "platform/platform.h"
 
 std::string Title[50];
@@ -104,3 +108,13 @@ std::string CardLine(const std::string& usage, int m, const int buttonKeys[4]) {
     }
     return line;
 }
+
+void CreateBadgeTables() {
+    for (auto& t : Title) t.clear();
+    for (auto& u : Usage) u.clear();
+    std::fill(std::begin(foundnear), std::end(foundnear), 0);
+    std::fill(std::begin(GotBadge), std::end(GotBadge), 0);
+    std::fill(std::begin(FlipBadge), std::end(FlipBadge), 0);
+}
+
+void CreateRegionTable() { std::fill(std::begin(grip), std::end(grip), 0); }

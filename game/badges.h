@@ -36,3 +36,9 @@ int CardTextSlot(int b, const int* flipBadge);
 // "-+-" when missing, "Button 1".."Button 4" replaced by "[" + key name + "]"
 // of the four given control codes (player 1's KeyV[CtlButton1..CtlButton4]).
 std::string CardLine(const std::string& usage, int m, const int buttonKeys[4]);
+
+// The badge tables as at program start: card texts empty; wanted distances,
+// GotBadge and FlipBadge zeroed.
+void CreateBadgeTables();
+// grip zeroed: no region taken.
+void CreateRegionTable();

@@ -1,5 +1,8 @@
 #include "world/cave.h"
 
+#include <algorithm>
+#include <iterator>
+
 int map[CaveCells];
 int pam[CaveCells];
 int pamc[CaveCells];
@@ -35,4 +38,10 @@ int CountEmpty() {
         for (int x = 0; x <= CaveLast; ++x)
             if (MapAt(x, y) == TileEmpty) ++n;
     return n;
+}
+
+void CreateCaveTables() {
+    std::fill(std::begin(map), std::end(map), 0);
+    std::fill(std::begin(pam), std::end(pam), 0);
+    std::fill(std::begin(pamc), std::end(pamc), 0);
 }

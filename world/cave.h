@@ -59,3 +59,6 @@ int  HitTile(int code);
 void FillCave();
 // Number of empty cells (tile code 0) in the whole grid.
 int  CountEmpty();
+
+// map, pam and pamc zeroed, as at program start.
+void CreateCaveTables();

@@ -1,7 +1,9 @@
 #include "world/images.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 
 #include "framework/assets.h"
 #include "framework/enginetest.h"
@@ -75,3 +77,5 @@ void FreeGameImages() {
         Replace(*h, 0);
     for (int t = 0; t < 10; ++t) Replace(badi[t], 0);
 }
+
+void CreateEnemyImageTable() { std::fill(std::begin(badi), std::end(badi), 0); }

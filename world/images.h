@@ -33,3 +33,6 @@ void LoadGameImages();
 
 // Frees every game image and sets the handles to 0.
 void FreeGameImages();
+
+// The enemy image table as at program start (every handle 0).
+void CreateEnemyImageTable();

@@ -72,3 +72,6 @@ void EmptyList(TList<T>& list, std::shared_ptr<T>& current) {
     list.ForEach([&](const std::shared_ptr<T>& r) { current = r; current.reset(); });
     ClearList(list);
 }
+
+// The six lists emptied, as at program start.
+void CreateRecordLists();

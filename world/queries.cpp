@@ -2,7 +2,6 @@
 
 #include <bit>
 
-#include "framework/frame.h"
 #include "platform/platform.h"
 #include "world/cave.h"
 
@@ -73,14 +72,10 @@ void PeekGapTries(int* cells, int n) {
 // The same cells and the same draws as trying one cell after the other:
 // the tries up to the one that hits are drawn, the rest stay ahead. Tries
 // lie in 1..255 both ways, so their cells are read without bounds checks.
-void findgap() {
+GridCell findgap() {
     // Without an empty inner cell the draws would never end: give up before
     // drawing, so the draws on every other grid stay the same.
-    if (!InnerHasEmpty()) {
-        mx = 0;
-        my = 0;
-        return;
-    }
+    if (!InnerHasEmpty()) return {};
     for (;;) {
         if (RndState() != ahead.state || ahead.at > kAhead - kTries) DrawAhead();
         const int* c = ahead.cell + ahead.at;
@@ -90,15 +85,11 @@ void findgap() {
         RndSkip(2 * tried);
         ahead.at += tried;
         ahead.state = RndState();
-        if (empty) {
-            mx = c[tried - 1] % CaveStride;
-            my = c[tried - 1] / CaveStride;
-            return;
-        }
+        if (empty) return {c[tried - 1] % CaveStride, c[tried - 1] / CaveStride};
     }
 }
 
-void findWithin(int x, int y, int steps) {
+GridCell findWithin(int x, int y, int steps) {
     int dir = Rand(1, 4);
     int wx0 = x, wy0 = y;
     for (int s = 1; s <= steps; ++s) {
@@ -111,6 +102,5 @@ void findWithin(int x, int y, int steps) {
         }
         if (Rand(1, 20) == 1) dir = Rand(1, 4);
     }
-    mx = wx0;
-    my = wy0;
+    return {wx0, wy0};
 }

@@ -6,7 +6,6 @@
 #include <cstdlib>
 #include <iterator>
 
-#include "framework/frame.h"
 #include "game/badges.h"
 #include "game/badgeslots.h"
 #include "game/setup/levelgrid.h"
@@ -137,9 +136,9 @@ bool SearchEnds(int px, int py, const bool* reach, const TakenLabels& taken) {
 // Repeats findgap until its cell is free (and, for a slot by distance, in the
 // band of the wanted distance, which the misses move on), with the very same
 // draws and cells: the tries are looked at in blocks and drawn up to the
-// one that ends the search. The end cell lands in mx, my. Only called when
-// some cell ends it.
-void SearchBadgeGap(int px, int py, int entry, const TakenLabels& taken, int& want, int& misses) {
+// one that ends the search. Returns the end cell. Only called when some
+// cell ends it.
+GridCell SearchBadgeGap(int px, int py, int entry, const TakenLabels& taken, int& want, int& misses) {
     constexpr int kBlock = 64;
     const bool byDistance = entry > 0;
     Band band(want);
@@ -166,9 +165,7 @@ void SearchBadgeGap(int px, int py, int entry, const TakenLabels& taken, int& wa
             }
             if (taken.Has(pam[c])) continue;
             RndSkip(2 * (t + 1));
-            mx = x;
-            my = y;
-            return;
+            return {x, y};
         }
         RndSkip(2 * kBlock);
     }
@@ -195,13 +192,10 @@ int PlaceBadges(const Game& g) {
 
         int bx = 0, by = 0;
         if (SearchEnds(px, py, byDistance ? reach : nullptr, taken)) {
-            SearchBadgeGap(px, py, entry, taken, want, misses);
-            bx = mx;
-            by = my;
-        } else if (FallbackBadgeCell(px, py, entry, e, bx, by)) {
-            mx = bx;
-            my = by;
-        } else {
+            const GridCell c = SearchBadgeGap(px, py, entry, taken, want, misses);
+            bx = c.x;
+            by = c.y;
+        } else if (!FallbackBadgeCell(px, py, entry, e, bx, by)) {
             continue;  // a cave without a single free or dirt cell
         }
         ++e;

@@ -2,7 +2,6 @@
 #include <memory>
 
 #include "framework/appstate.h"
-#include "framework/frame.h"
 #include "framework/weekdays.h"
 #include "game/badgeslots.h"
 #include "game/setup/levelgrid.h"
@@ -39,18 +38,18 @@ void PlaceEnemies(const Game& g) {
         const int t = Rand(1, 5);
         FlipBadge[BadgeCombo] = Rand(0, 1);
         FlipBadge[BadgeProtection] = Rand(0, 1);
+        GridCell c;
         if (farthest >= t * 25) {
             for (;;) {
-                findgap();
-                const int distance = CellDistance(px, py, mx, my);
-                if (distance >= t * 25 && PamAt(mx, my) != start) break;
+                c = findgap();
+                const int distance = CellDistance(px, py, c.x, c.y);
+                if (distance >= t * 25 && PamAt(c.x, c.y) != start) break;
             }
         } else if (anyOutside) {
             // No cell lies far enough for this kind: it spawns on the
             // farthest empty cell outside the start region.
             LevelFallbacks |= FallbackEnemyFar;
-            mx = farX;
-            my = farY;
+            c = {farX, farY};
         } else {
             // The whole cave is the start region: no enemy can spawn apart
             // from the box, so this one is left out.
@@ -58,8 +57,8 @@ void PlaceEnemies(const Game& g) {
             continue;
         }
         bad = std::make_shared<die>();
-        bad->x = mx;
-        bad->y = my;
+        bad->x = c.x;
+        bad->y = c.y;
         bad->t = t;
         bad->hp = kHitPoints[t][PlayDay == Weekday::Monday ? 1 : 0];
         ListAddLast(baddies, bad);

@@ -1,5 +1,4 @@
 // The exit, the empty-cell count and the Claw and Water badges.
-#include "framework/frame.h"
 #include "game/badgeslots.h"
 #include "game/setup/levelgrid.h"
 #include "game/setup/levelsetup.h"
@@ -65,10 +64,11 @@ void PlaceWaterBesideClaw(int px, int py) {
 void PlaceExit(const Game& g) {
     const int px = g.px, py = g.py;
     const int start = StartLabel(g);
+    GridCell c;
     if (AnyEmptyWhere([&](int x, int y) { return PamAt(x, y) != start; })) {
         do {
-            findgap();
-        } while (PamAt(mx, my) == start);
+            c = findgap();
+        } while (PamAt(c.x, c.y) == start);
     } else {
         // All empty cells form the start region: the exit goes to the dirt
         // cell farthest from the start cell (the box digs its way there);
@@ -76,11 +76,11 @@ void PlaceExit(const Game& g) {
         LevelFallbacks |= FallbackExit;
         auto far = [&](int x, int y) { return -static_cast<long>(CellDistance(px, py, x, y)); };
         auto notStart = [&](int x, int y) { return x != px || y != py; };
-        if (!BestCell(TileDirt, notStart, far, mx, my)) BestCell(-1, notStart, far, mx, my);
+        if (!BestCell(TileDirt, notStart, far, c.x, c.y)) BestCell(-1, notStart, far, c.x, c.y);
     }
-    exitx = mx;
-    exity = my;
-    grip[4] = PamAt(mx, my);
+    exitx = c.x;
+    exity = c.y;
+    grip[4] = PamAt(c.x, c.y);
 }
 
 void PlaceClawAndWater(const Game& g) {
@@ -90,21 +90,20 @@ void PlaceClawAndWater(const Game& g) {
         for (int y = 0; y <= CaveLast; ++y)
             if (MapAt(x, y) == TileEmpty) ++levelcells;
 
-    findWithin(px, py, 50);
-    SetMap(mx, my, kClawCode);
-    grip[2] = PamAt(mx, my);
-    RecordBadge(BadgeClaw, mx, my);
-    const int clawX = mx, clawY = my;
+    const GridCell claw = findWithin(px, py, 50);
+    SetMap(claw.x, claw.y, kClawCode);
+    grip[2] = PamAt(claw.x, claw.y);
+    RecordBadge(BadgeClaw, claw.x, claw.y);
 
-    findWithin(px, py, 50);
-    if (mx == clawX && my == clawY) {
+    const GridCell water = findWithin(px, py, 50);
+    if (water.x == claw.x && water.y == claw.y) {
         // Only when the Claw lies on the start cell and this walk never left
         // it: laying Water there would lose the Claw.
         LevelFallbacks |= FallbackWater;
         PlaceWaterBesideClaw(px, py);
         return;
     }
-    SetMap(mx, my, kWaterCode);
-    grip[3] = PamAt(mx, my);
-    RecordBadge(BadgeWater, mx, my);
+    SetMap(water.x, water.y, kWaterCode);
+    grip[3] = PamAt(water.x, water.y);
+    RecordBadge(BadgeWater, water.x, water.y);
 }

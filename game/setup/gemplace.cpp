@@ -15,9 +15,9 @@ void PlaceGems(const Game& g) {
     const int divisor = PlayDay == Weekday::Thursday ? 4 : 8;
     const int tries = levelcells / divisor;
     for (int i = 1; i <= tries; ++i) {
-        findgap();
-        if (mx < 1) break;  // no empty cell left at all (findgap drew nothing)
-        if (PamAt(mx, my) != start) SetMap(mx, my, TileGem);
+        const GridCell c = findgap();
+        if (c.x < 1) break;  // no empty cell left at all (findgap drew nothing)
+        if (PamAt(c.x, c.y) != start) SetMap(c.x, c.y, TileGem);
     }
 
     // The scatter never fills the start region, and each start gem takes one
@@ -33,9 +33,9 @@ void PlaceGems(const Game& g) {
         int placed = 0;
         while (placed != 1) {
             placed = 0;
-            findgap();
-            if (PamAt(mx, my) == start) {
-                SetMap(mx, my, TileGem);
+            const GridCell c = findgap();
+            if (PamAt(c.x, c.y) == start) {
+                SetMap(c.x, c.y, TileGem);
                 placed = 1;
             }
         }

@@ -52,9 +52,9 @@ void BuildCave() {
 
 void PlaceStart(Game& g) {
     // The carving always leaves empty cells, so this search ends.
-    findgap();
-    g.px = mx;
-    g.py = my;
+    const GridCell c = findgap();
+    g.px = c.x;
+    g.py = c.y;
     grip[1] = PamAt(g.px, g.py);
 }
 

@@ -353,7 +353,7 @@ TEST_F(TextFit, EveryTextFitsAtEveryDisplaySize) {
             ++first;
         Measure("overlay", over, float(JScrw), float(JScrh), first);
         StickCount = 4;
-        for (int n = 1; n <= 4; ++n) Stick[n] = "Generic X-Box pad with a very long device name " + Str(n);
+        for (int n = 1; n <= 4; ++n) Stick[n].name = "Generic X-Box pad with a very long device name " + Str(n);
         Measure("options", Panel(), float(JScrw), float(JScrh));
         StickCount = 0;
         // Every keyboard key's name, in the middle of its button. (Joystick

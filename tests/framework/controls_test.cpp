@@ -26,9 +26,9 @@ protected:
     static void ClearSticks() {
         StickCount = 0;
         for (int j = 0; j < 5; ++j) {
-            StickOn[j] = StickHat[j] = StickBut[j] = 0;
-            Stick[j].clear();
-            StickX[j] = StickY[j] = StickZ[j] = StickU[j] = StickV[j] = StickR[j] = 0;
+            Stick[j].on = Stick[j].hat = Stick[j].buttons = 0;
+            Stick[j].name.clear();
+            Stick[j].x = Stick[j].y = Stick[j].z = Stick[j].u = Stick[j].v = Stick[j].r = 0;
         }
     }
 
@@ -39,10 +39,10 @@ protected:
         headless::SetJoysticks(joys);
         StickCount = n > 4 ? 4 : n;
         for (int j = 1; j <= StickCount; ++j) {
-            StickBut[j] = JoyButtonCaps(j - 1);
-            Stick[j] = JoyName(j - 1);
-            StickOn[j] = 1;
-            StickHat[j] = JoyHat(j - 1) == -1 ? 1 : 0;
+            Stick[j].buttons = JoyButtonCaps(j - 1);
+            Stick[j].name = JoyName(j - 1);
+            Stick[j].on = 1;
+            Stick[j].hat = JoyHat(j - 1) == -1 ? 1 : 0;
         }
     }
 };
@@ -64,7 +64,7 @@ TEST_F(ControlsTest, KeyboardCodes) {
 
 TEST_F(ControlsTest, AxesWithTheirDeadZone) {
     Attach(1);
-    StickX[1] = 0.1f;
+    Stick[1].x = 0.1f;
     struct Case { int axis; float value; int code; int held; };
     const Case cases[] = {
         {AX_Y, -0.31f, 300, 1}, {AX_Y, -0.30f, 300, 0}, {AX_Y, 0.31f, 301, 1},
@@ -98,7 +98,7 @@ TEST_F(ControlsTest, HatDirections) {
         for (int p : {21, 22, 24, 26, 27, 29}) EXPECT_EQ(key(300 + p), 0);
     }
     // A hat that was not centred at start-up is never read.
-    StickHat[1] = 0;
+    Stick[1].hat = 0;
     headless::Joy(0).hat = 0;
     EXPECT_EQ(key(320), 0);
 }
@@ -108,9 +108,9 @@ TEST_F(ControlsTest, ButtonsAndDisabledOrMissingJoysticks) {
     headless::Joy(1).down = 1u << 5;
     EXPECT_EQ(key(385), 1);
     EXPECT_EQ(key(335), 0);
-    StickOn[2] = 0;
+    Stick[2].on = 0;
     EXPECT_EQ(key(385), 0);
-    StickOn[2] = 1;
+    Stick[2].on = 1;
     EXPECT_EQ(key(385), 1);
     // Button 19 reads through key even though it is never captured.
     headless::Joy(0).down = 1u << 19;
@@ -179,7 +179,7 @@ TEST_F(ControlsTest, GetKeyScanOrder) {
     headless::Joy(0).down = 1u << 5;
     headless::Joy(1).axis[AX_Y] = -1;
     EXPECT_EQ(GetKey(), 335);  // joystick 1 first
-    StickOn[1] = 0;
+    Stick[1].on = 0;
     EXPECT_EQ(GetKey(), 350);
 }
 
@@ -196,9 +196,9 @@ TEST_F(ControlsTest, GetKeyHatsAndButtons) {
     headless::Joy(0).down = 1u << 2;
     EXPECT_EQ(GetKey(), 332);  // diagonal gives nothing, the button is next
     // A button the capability mask lacks is not captured.
-    StickBut[1] = 0;
+    Stick[1].buttons = 0;
     EXPECT_EQ(GetKey(), 0);
-    StickBut[1] = -1;
+    Stick[1].buttons = -1;
     headless::Joy(0).down = 1u << 19;
     EXPECT_EQ(GetKey(), 0);  // button 19 is never captured
     headless::Joy(0).down = 1u << 18;

@@ -336,9 +336,9 @@ TEST_F(ExitSeqTest, WhatEndsTheClosingScreen) {
         Graphics(800, 600, 0, 60, 0);
         headless::SetJoysticks({headless::JoyState{}});
         StickCount = 1;
-        StickOn[1] = 1;
-        StickBut[1] = 0xFFF;
-        StickHat[1] = 1;
+        Stick[1].on = 1;
+        Stick[1].buttons = 0xFFF;
+        Stick[1].hat = 1;
         fs::current_path(dir / "237");
         delays = 0;
         delayStep = [&] {
@@ -355,7 +355,7 @@ TEST_F(ExitSeqTest, WhatEndsTheClosingScreen) {
         fs::current_path(dir / "237");
     }
     StickCount = 0;
-    StickOn[1] = 0;
+    Stick[1].on = 0;
 }
 
 }  // namespace

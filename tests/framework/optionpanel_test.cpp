@@ -47,7 +47,7 @@ protected:
         AvailablePlayers = 4;
         MouseInput = 0;
         StickCount = 0;
-        for (int j = 0; j < 5; ++j) StickOn[j] = 0;
+        for (int j = 0; j < 5; ++j) Stick[j].on = 0;
         MostResses = 3;
         const int w[4] = {0, 800, 1280, 1600}, h[4] = {0, 600, 960, 900};
         for (int i = 0; i < 4; ++i) {
@@ -303,17 +303,17 @@ TEST_F(OptionPanelTest, JoystickLinesToggle) {
     joys[1].name = "Pad Two";
     headless::SetJoysticks(joys);
     StickCount = 2;
-    Stick[1] = "Pad One";
-    Stick[2] = "Pad Two";
-    StickOn[1] = StickOn[2] = 1;
+    Stick[1].name = "Pad One";
+    Stick[2].name = "Pad Two";
+    Stick[1].on = Stick[2].on = 1;
     OptionScreen = 1;
     optin = 20;
     Point(JScrw - 280 + 5, optin + 230 + 15 + 7);
     headless::MouseButton(1, true);
     headless::MouseButton(1, false);
     Option();
-    EXPECT_EQ(StickOn[1], 1);
-    EXPECT_EQ(StickOn[2], 0);
+    EXPECT_EQ(Stick[1].on, 1);
+    EXPECT_EQ(Stick[2].on, 0);
     // Drawn as the flag was before the click of this run.
     float alpha = 0;
     for (const auto& d : headless::Draws()) {

@@ -146,7 +146,7 @@ TEST(StartupTables, DefaultsJoysticksAndBudgets) {
         EXPECT_EQ(Options[i], want) << i;
     }
     EXPECT_EQ(StickCount, 0);
-    for (int n = 0; n < 5; ++n) EXPECT_EQ(StickOn[n], 0);
+    for (int n = 0; n < 5; ++n) EXPECT_EQ(Stick[n].on, 0);
     EXPECT_EQ(DrawMax[1], 50000);
     EXPECT_EQ(DrawMax[2], 50000);
     EXPECT_EQ(DrawMax[3], 0);
@@ -164,16 +164,16 @@ TEST(StartupTables, JoysticksSampledUpToFour) {
     StartupTables();
     EXPECT_EQ(StickCount, 4);
     for (int n = 1; n <= 4; ++n) {
-        EXPECT_EQ(Stick[n], "Pad " + std::to_string(n - 1));
-        EXPECT_EQ(StickOn[n], 1);
+        EXPECT_EQ(Stick[n].name, "Pad " + std::to_string(n - 1));
+        EXPECT_EQ(Stick[n].on, 1);
     }
-    EXPECT_EQ(StickHat[1], 1);
-    EXPECT_EQ(StickHat[2], 0);
-    EXPECT_FLOAT_EQ(StickX[3], 1.0f);
-    EXPECT_FLOAT_EQ(StickY[3], -0.25f);
-    EXPECT_EQ(StickBut[4], 0x3F);
-    EXPECT_EQ(Stick[0], "");
-    EXPECT_EQ(StickOn[0], 0);
+    EXPECT_EQ(Stick[1].hat, 1);
+    EXPECT_EQ(Stick[2].hat, 0);
+    EXPECT_FLOAT_EQ(Stick[3].x, 1.0f);
+    EXPECT_FLOAT_EQ(Stick[3].y, -0.25f);
+    EXPECT_EQ(Stick[4].buttons, 0x3F);
+    EXPECT_EQ(Stick[0].name, "");
+    EXPECT_EQ(Stick[0].on, 0);
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // and the properties of the result cell.
 #include <gtest/gtest.h>
 
-#include "framework/frame.h"
 #include "platform/platform.h"
 #include "world/cave.h"
 #include "world/queries.h"
@@ -32,9 +31,9 @@ int64_t DrawsOf(int seed, F&& call, int64_t limit) {
 TEST(Findgap, OpenCaveFromTheStartState) {
     FillWith(TileEmpty);
     SeedRnd(kStart);
-    findgap();
-    EXPECT_EQ(mx, 107);
-    EXPECT_EQ(my, 55);
+    const GridCell got = findgap();
+    EXPECT_EQ(got.x, 107);
+    EXPECT_EQ(got.y, 55);
     EXPECT_TRUE(GeneratorAt(StateAfter(kStart, 2)));
 }
 
@@ -60,9 +59,9 @@ TEST(Findgap, OnlyEmptyInnerCellIsFoundWithTwoDrawsPerTry) {
         draws += 2;
         if (c == 200 && r == 17) break;
     }
-    findgap();
-    EXPECT_EQ(mx, 200);
-    EXPECT_EQ(my, 17);
+    const GridCell got = findgap();
+    EXPECT_EQ(got.x, 200);
+    EXPECT_EQ(got.y, 17);
     EXPECT_TRUE(GeneratorAt(StateAfter(4242, draws)));
     EXPECT_GT(draws, 1000);
 }
@@ -71,9 +70,9 @@ TEST(Findgap, NoEmptyInnerCellMakesNoDraw) {
     FillWith(TileDirt);
     SetMap(0, 5, TileEmpty);  // a border cell does not count
     SeedRnd(777);
-    findgap();
-    EXPECT_EQ(mx, 0);
-    EXPECT_EQ(my, 0);
+    const GridCell got = findgap();
+    EXPECT_EQ(got.x, 0);
+    EXPECT_EQ(got.y, 0);
     EXPECT_TRUE(GeneratorAt(777));
 }
 
@@ -94,12 +93,12 @@ TEST(Findgap, TriesKeptAheadGiveTheOneByOneCellsAndDraws) {
     };
     for (int i = 0; i < 6000; ++i) {
         const int want = refTry();
-        findgap();
-        ASSERT_EQ(CellIndex(mx, my), want) << "call " << i;
+        const GridCell got = findgap();
+        ASSERT_EQ(CellIndex(got.x, got.y), want) << "call " << i;
         ASSERT_EQ(RndState(), ref.state) << "call " << i;
         switch (i % 7) {
         case 1:  // the found cell taken, as the gems do
-            SetMap(mx, my, TileGem);
+            SetMap(got.x, got.y, TileGem);
             break;
         case 2:  // a draw in between
             ASSERT_EQ(Rand(1, 6), 1 + int(ref.Real() * 6));
@@ -159,9 +158,9 @@ TEST(FindWithin, WorkedExamples) {
         SCOPED_TRACE(c.name);
         CaveOf([&](int x, int y) { return x >= c.room[0] && x <= c.room[1] && y >= c.room[2] && y <= c.room[3]; });
         SeedRnd(kStart);
-        findWithin(c.x, c.y, c.steps);
-        EXPECT_EQ(mx, c.endX);
-        EXPECT_EQ(my, c.endY);
+        const GridCell got = findWithin(c.x, c.y, c.steps);
+        EXPECT_EQ(got.x, c.endX);
+        EXPECT_EQ(got.y, c.endY);
         EXPECT_TRUE(GeneratorAt(StateAfter(kStart, c.draws)));
     }
 }
@@ -176,9 +175,10 @@ TEST(FindWithin, ShutInStartRedrawsEveryStep) {
     SetMap(100, 100, TileEmpty);
     for (int steps : {1, 5, 40}) {
         SCOPED_TRACE(steps);
-        const int64_t draws = DrawsOf(31337, [&] { findWithin(100, 100, steps); }, 1 + 6 * steps);
-        EXPECT_EQ(mx, 100);
-        EXPECT_EQ(my, 100);
+        GridCell got;
+        const int64_t draws = DrawsOf(31337, [&] { got = findWithin(100, 100, steps); }, 1 + 6 * steps);
+        EXPECT_EQ(got.x, 100);
+        EXPECT_EQ(got.y, 100);
         // Each step: a redraw in the test of its direction, the turn draw.
         EXPECT_GE(draws, 1 + 2 * steps);
         EXPECT_LE(draws, 1 + 6 * steps);
@@ -193,23 +193,23 @@ TEST(FindWithin, StaysConnectedNearTheStartAndLeavesABadgeStart) {
     SetMap(64, 64, 56);  // the start holds a badge
     GetPam();
     for (int round = 0; round < 200; ++round) {
-        findWithin(64, 64, 50);
-        ASSERT_LE(std::abs(mx - 64), 50);
-        ASSERT_LE(std::abs(my - 64), 50);
-        if (mx == 64 && my == 64) continue;
-        ASSERT_EQ(MapAt(mx, my), TileEmpty);
+        const GridCell got = findWithin(64, 64, 50);
+        ASSERT_LE(std::abs(got.x - 64), 50);
+        ASSERT_LE(std::abs(got.y - 64), 50);
+        if (got.x == 64 && got.y == 64) continue;
+        ASSERT_EQ(MapAt(got.x, got.y), TileEmpty);
         // Joined to the start through empty side neighbours: the start's
         // neighbour (63, 64) is empty and in the same region.
-        ASSERT_EQ(PamAt(mx, my), PamAt(63, 64));
+        ASSERT_EQ(PamAt(got.x, got.y), PamAt(63, 64));
     }
 }
 
 TEST(FindWithin, StartOutsideTheGridNeverLeavesIt) {
     FillWith(TileEmpty);
     SeedRnd(5);
-    findWithin(-10, 300, 30);
-    EXPECT_EQ(mx, -10);
-    EXPECT_EQ(my, 300);
+    const GridCell got = findWithin(-10, 300, 30);
+    EXPECT_EQ(got.x, -10);
+    EXPECT_EQ(got.y, 300);
 }
 
 }  // namespace
