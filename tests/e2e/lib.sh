@@ -242,6 +242,39 @@ e2e_press_until() {
     done
 }
 
+# e2e_cal: the calendar as the title screen lays it out. Subcommands:
+#   cell W H D M Y     probe point inside the cell of D-M-Y (away from its digits)
+#   move D M Y KEYS    the date after the arrow keys (U D L R letters)
+# Worked out in the shell: it is asked for at every press and screenshot.
+e2e_cal_days() {
+    case "$1" in
+    4 | 6 | 9 | 11) echo 30 ;;
+    2) if [ $(( $2 % 4 )) -eq 0 ]; then echo 29; else echo 28; fi ;;
+    *) echo 31 ;;
+    esac
+}
+e2e_cal() {
+    if [ "$1" = cell ]; then
+        # Cells from Monday of the 1st's week (date's %u is 1 on Mondays).
+        local i=$(( $4 - 1 + $(date -d "$6-$5-01" +%u) - 1 ))
+        echo $(( $2 / 2 - 175 + 50 * (i % 7) + 38 )) $(( $3 / 2 + 200 + 40 * (i / 7) + 6 ))
+        return
+    fi
+    local d="$2" m="$3" y="$4" keys="$5" j n
+    for (( j = 0; j < ${#keys}; j++ )); do
+        n=$(e2e_cal_days "$m" "$y")
+        case "${keys:j:1}" in U) d=$(( d - 7 )) ;; D) d=$(( d + 7 )) ;; L) d=$(( d - 1 )) ;; R) d=$(( d + 1 )) ;; esac
+        if [ "$d" -gt "$n" ]; then m=$(( m + 1 )) d=1; fi
+        if [ "$d" -lt 1 ]; then
+            m=$(( m - 1 ))
+            d=$(e2e_cal_days $(( m > 0 ? m : 12 )) "$y")
+        fi
+        if [ "$m" -lt 1 ]; then m=$(( m + 12 )) y=$(( y - 1 )); fi
+        if [ "$m" -gt 12 ]; then m=$(( m - 12 )) y=$(( y + 1 )); fi
+    done
+    echo "$d" "$m" "$y"
+}
+
 # e2e_init BUILD_DIR: checks the build dir, makes $E2E_TMP (kept when
 # E2E_KEEP is set, for looking at screenshots).
 e2e_init() {

@@ -19,6 +19,9 @@ find_window() {
     [ -n "$WID" ]
 }
 
+# geometry: the size of the window $WID, as WxH.
+geometry() { xdotool getwindowgeometry "$WID" | sed -n 's/.*Geometry: \([0-9x]*\).*/\1/p'; }
+
 # shot NAME: the game's window.
 shot() {
     find_window || e2e_fail "no window for $1"
@@ -88,18 +91,34 @@ PY
     press Tab
     sleep 0.5
 
+    # Esc held until the title has taken it (its window goes), then let go
+    # at once: any key held on the closing screen ends it.
     xdotool keydown Escape
-    sleep 0.5
+    for i in $(seq 1 400); do
+        find_window && [ "$(geometry)" = "${W}x$H" ] || break
+        sleep 0.05
+    done
     xdotool keyup Escape
     for i in $(seq 1 120); do
-        find_window && [ "$(xdotool getwindowgeometry "$WID" | sed -n 's/.*Geometry: \([0-9x]*\).*/\1/p')" = 640x480 ] && break
+        find_window && [ "$(geometry)" = 640x480 ] && break
         sleep 0.25
     done
     [ "$i" -lt 120 ] || e2e_fail "no closing screen at $size"
-    sleep 1.5
+    # Drawn once: the dark blue background over the window.
+    for i in $(seq 1 120); do
+        find_window || e2e_fail "no window for closing_$size.png"
+        e2e_shot_window "$WID" "$E2E_TMP/closing.bmp"
+        [ "$(e2e_count_colour "$E2E_TMP/closing.bmp" 0 0 640 480 0 0 80)" -gt 50000 ] && break
+        [ "$i" -lt 120 ] || e2e_fail "the closing screen is not drawn at $size"
+        sleep 0.25
+    done
     shot "closing_$size.png"
-    press space
-    e2e_game_end 10
+    # A key ends it; one the program missed is pressed again.
+    for i in $(seq 1 40); do
+        press space
+        e2e_game_end 1
+        [ -z "$GAME_PID" ] && break
+    done
     [ -z "$GAME_PID" ] || e2e_fail "the game did not end after the closing screen at $size"
     [ $GAME_RC -eq 0 ] || { tail -20 "$RUN/stderr.log" >&2; e2e_fail "exit status $GAME_RC at $size"; }
 done

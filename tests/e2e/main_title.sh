@@ -11,39 +11,6 @@ e2e_init "$1"
 e2e_game_binary
 command -v python3 >/dev/null || e2e_fail "python3 is needed to lay out the calendar"
 
-# The calendar as the title screen lays it out. Subcommands:
-#   cell W H D M Y     probe point inside the cell of D-M-Y (away from its digits)
-#   move D M Y KEYS    the date after the arrow keys (U D L R letters)
-# Worked out in the shell: it is asked for at every press and screenshot.
-cal_days() {
-    case "$1" in
-    4 | 6 | 9 | 11) echo 30 ;;
-    2) if [ $(( $2 % 4 )) -eq 0 ]; then echo 29; else echo 28; fi ;;
-    *) echo 31 ;;
-    esac
-}
-cal() {
-    if [ "$1" = cell ]; then
-        # Cells from Monday of the 1st's week (date's %u is 1 on Mondays).
-        local i=$(( $4 - 1 + $(date -d "$6-$5-01" +%u) - 1 ))
-        echo $(( $2 / 2 - 175 + 50 * (i % 7) + 38 )) $(( $3 / 2 + 200 + 40 * (i / 7) + 6 ))
-        return
-    fi
-    local d="$2" m="$3" y="$4" keys="$5" j n
-    for (( j = 0; j < ${#keys}; j++ )); do
-        n=$(cal_days "$m" "$y")
-        case "${keys:j:1}" in U) d=$(( d - 7 )) ;; D) d=$(( d + 7 )) ;; L) d=$(( d - 1 )) ;; R) d=$(( d + 1 )) ;; esac
-        if [ "$d" -gt "$n" ]; then m=$(( m + 1 )) d=1; fi
-        if [ "$d" -lt 1 ]; then
-            m=$(( m - 1 ))
-            d=$(cal_days $(( m > 0 ? m : 12 )) "$y")
-        fi
-        if [ "$m" -lt 1 ]; then m=$(( m + 12 )) y=$(( y - 1 )); fi
-        if [ "$m" -gt 12 ]; then m=$(( m - 12 )) y=$(( y + 1 )); fi
-    done
-    echo "$d" "$m" "$y"
-}
-
 # One key press long enough for a frame to see it held, then released.
 press() { e2e_press "$1" 0.12 0.12; }
 
@@ -55,7 +22,7 @@ press() { e2e_press "$1" 0.12 0.12; }
 step() {
     local nd nm ny key
     case "$1" in U) key=Up ;; D) key=Down ;; L) key=Left ;; R) key=Right ;; esac
-    read -r nd nm ny <<<"$(cal move "$D" "$M" "$Y" "$1")"
+    read -r nd nm ny <<<"$(e2e_cal move "$D" "$M" "$Y" "$1")"
     e2e_press_until "$key" "$S/step.bmp" "chosen $D $M $Y" "chosen $nd $nm $ny" ||
         e2e_fail "$key from $D-$M-$Y did not choose $nd-$nm-$ny (see $(basename "$S")/step.bmp)"
     D=$nd M=$nm Y=$ny
@@ -70,7 +37,7 @@ shot() {
 # cell_is PNG W H D M Y R G B TOL: status 0 when the cell of D-M-Y has the colour.
 cell_is() {
     local png="$1" w="$2" h="$3" d="$4" m="$5" y="$6"
-    set -- $(cal cell "$w" "$h" "$d" "$m" "$y") "${@:7}"
+    set -- $(e2e_cal cell "$w" "$h" "$d" "$m" "$y") "${@:7}"
     e2e_expect_pixel "$png" "$1" "$2" "$3" "$4" "$5" "$6"
 }
 
@@ -84,7 +51,7 @@ expect_cell() {
 # chosen completed day cyan at alpha 0.8, both over the dark backdrop.
 chosen() {
     local png="$1" d="$2" m="$3" y="$4" r g b
-    set -- $(cal cell $W $H "$d" "$m" "$y")
+    set -- $(e2e_cal cell $W $H "$d" "$m" "$y")
     read -r r g b <<<"$(e2e_pixel "$png" "$1" "$2")" || return 1
     if [ "$d $m $y" = "$CD $TM $TY" ] || [ "$d $m $y" = "1 $PM $PY" ]; then
         [ "$r" -ge 70 ] && [ "$r" -le 100 ] && [ "$g" -ge 195 ] && [ "$g" -le 235 ] && [ "$b" -ge 195 ] && [ "$b" -le 235 ]
@@ -102,7 +69,7 @@ today_up() {
 }
 
 read -r TD TM TY <<<"$(date +'%-d %-m %Y')"
-read -r PD PM PY <<<"$(cal move "$TD" "$TM" "$TY" "$(printf 'L%.0s' $(seq 1 "$TD"))")"
+read -r PD PM PY <<<"$(e2e_cal move "$TD" "$TM" "$TY" "$(printf 'L%.0s' $(seq 1 "$TD"))")"
 # A completed day of this month (the 1st, or the 2nd when today is the 1st)
 # and the 1st of the previous month.
 if [ "$TD" -eq 1 ]; then CD=2; else CD=1; fi
@@ -130,7 +97,7 @@ PY
     # the screen: today's cell turns the chosen yellow once the calendar
     # has slid in (after the splash, the engine test and the loading wait).
     local i probe
-    probe=$(cal cell "$w" "$h" "$TD" "$TM" "$TY")
+    probe=$(e2e_cal cell "$w" "$h" "$TD" "$TM" "$TY")
     for i in $(seq 1 240); do
         kill -0 "$GAME_PID" 2>/dev/null || { cat "$dir/stderr.log" >&2; e2e_fail "the game ended during start-up"; }
         import -window root "$E2E_TMP/wait.png" 2>/dev/null &&
@@ -204,7 +171,7 @@ no_prompt() { ! e2e_prompt_shown "$1" $W $H; }
 e2e_wait_screen 20 "$S/b_future_${W}x${H}.png" no_prompt || true
 e2e_prompt_shown "$S/b_future_${W}x${H}.png" $W $H && e2e_fail "start prompt shown on a future date"
 # The chosen future day: (255, 255, 100) at alpha 0.4 over the dark backdrop.
-set -- $(cal cell $W $H "$ND" "$NM" "$NY")
+set -- $(e2e_cal cell $W $H "$ND" "$NM" "$NY")
 read -r R G B <<<"$(e2e_pixel "$S/b_future_${W}x${H}.png" "$1" "$2")"
 [ "$R" -ge 90 ] && [ "$R" -le 125 ] && [ "$G" -ge 90 ] && [ "$G" -le 125 ] ||
     e2e_fail "tomorrow is not drawn as a chosen future day ($R $G $B)"
@@ -225,7 +192,7 @@ e2e_prompt_shown "$S/c_prevmonth_${W}x${H}.png" $W $H || e2e_fail "no start prom
 KEYS="" UD=$PD UM=$PM UY=$PY
 while [ "$UY" -ge "$TY" ]; do
     KEYS="${KEYS}U"
-    read -r UD UM UY <<<"$(cal move "$PD" "$PM" "$PY" "$KEYS")"
+    read -r UD UM UY <<<"$(e2e_cal move "$PD" "$PM" "$PY" "$KEYS")"
 done
 for i in $(seq 1 ${#KEYS}); do step U; done
 [ "$D $M $Y" = "$UD $UM $UY" ] || e2e_fail "the walk up ends on $D-$M-$Y, not $UD-$UM-$UY"

@@ -15,12 +15,6 @@ command -v python3 >/dev/null || e2e_fail "python3 is needed for the fixture"
 
 press() { e2e_press "$1" 0.12 0.12; }
 
-shot() {
-    import -window root "$1" || e2e_fail "screenshot $1 failed"
-    [ -n "${E2E_KEEP:-}" ] && echo "e2e: screenshot $1"
-    return 0
-}
-
 # share PNG W H X Y EXPR: the part (0..1) of the rectangle's pixels for which
 # the -fx expression holds.
 share() {
@@ -74,6 +68,7 @@ PY
     # The title screen with the panel: the thanks box's yellow first line
     # (shown once more than 10 ranking rows are filled).
     THANKS="(r>0.7&&g>0.7&&b<0.4)?1:0"
+    DETAILS="(r>0.45&&g>0.45&&b>0.45)?1:0"
     for i in $(seq 1 240); do
         kill -0 "$GAME_PID" 2>/dev/null || { cat "$RUN/stderr.log" >&2; e2e_fail "the game ended during start-up"; }
         if import -window root "$E2E_TMP/wait.png" 2>/dev/null; then
@@ -83,48 +78,68 @@ PY
         sleep 0.5
     done
     [ "$i" -lt 240 ] || e2e_fail "no thanks box after 120 s"
-    sleep 1  # the rest of the slide-in
     WID=$(xdotool search --name "Zavirezuz" | head -n 1)
     [ -n "$WID" ] || e2e_fail "no game window"
     xdotool windowfocus "$WID" 2>/dev/null
     xdotool mousemove 20 300
-    sleep 0.4
 
-    shot "$S/a_panel.png"
+    # The panel slid in: graph points, ranking rows, no details box, and the
+    # thanks box's first line where it was on the last look. Screenshots
+    # are BMPs: quick to write on a loaded machine.
+    LAST_THANKS=""
+    settled() {
+        local t="$E2E_TMP/thanks_$(e2e_ms).png" ok=1
+        /usr/bin/convert "$1" -crop 300x24+$((W - 320))+8 +repage "$t"
+        [ -n "$LAST_THANKS" ] && above 0.001 "$(e2e_rmse "$LAST_THANKS" "$t")" && ok=0
+        LAST_THANKS=$t
+        [ $ok -eq 0 ] &&
+            above "$(share "$1" 318 150 $((W - 328)) $((B - 150)) "(g>0.8&&b<0.45)?1:0")" 0.005 &&
+            above "$(share "$1" 316 272 $((W - 324)) $((B - 426)) "(r>0.8&&g>0.8&&b>0.8)?1:0")" 0.01 &&
+            ! above "$(share "$1" 60 30 $((W - 65)) $((B - 480)) "$DETAILS")" 0.5
+    }
+    e2e_wait_screen 60 "$S/a_panel.bmp" settled || true
     # History graph: the points (yellow to green) within the graph area.
-    v=$(share "$S/a_panel.png" 318 150 $((W - 328)) $((B - 150)) "(g>0.8&&b<0.45)?1:0")
+    v=$(share "$S/a_panel.bmp" 318 150 $((W - 328)) $((B - 150)) "(g>0.8&&b<0.45)?1:0")
     above "$v" 0.005 || e2e_fail "no history graph points ($v)"
     # Ranking table: white text in the rows.
-    v=$(share "$S/a_panel.png" 316 272 $((W - 324)) $((B - 426)) "(r>0.8&&g>0.8&&b>0.8)?1:0")
+    v=$(share "$S/a_panel.bmp" 316 272 $((W - 324)) $((B - 426)) "(r>0.8&&g>0.8&&b>0.8)?1:0")
     above "$v" 0.01 || e2e_fail "no ranking rows ($v)"
     # No details box while nothing is pointed at or held.
-    DETAILS="(r>0.45&&g>0.45&&b>0.45)?1:0"
-    v=$(share "$S/a_panel.png" 60 30 $((W - 65)) $((B - 480)) "$DETAILS")
+    v=$(share "$S/a_panel.bmp" 60 30 $((W - 65)) $((B - 480)) "$DETAILS")
     above "$v" 0.5 && e2e_fail "details box without a pointer"
 
     # Over graph column 5 (record N04, with three badges): the details box.
     xdotool mousemove $((W - 14 - 18 * 4)) $((B - 40))
-    sleep 0.4
-    shot "$S/b_column.png"
-    v=$(share "$S/b_column.png" 60 30 $((W - 65)) $((B - 480)) "$DETAILS")
+    # icon PNG N: the icon of badge N in the details box.
+    icon() { above "$(share "$1" 14 14 $((W - 4 - 320 + 20 * ($2 - 1) + 2)) $((B - 474)) "(r>0.6&&b<0.4)?1:0")" 0.05; }
+    column_up() {
+        above "$(share "$1" 60 30 $((W - 65)) $((B - 480)) "$DETAILS")" 0.5 && icon "$1" 1 && icon "$1" 3 && icon "$1" 16
+    }
+    e2e_wait_screen 30 "$S/b_column.bmp" column_up || true
+    v=$(share "$S/b_column.bmp" 60 30 $((W - 65)) $((B - 480)) "$DETAILS")
     above "$v" 0.5 || e2e_fail "no details box over a graph column ($v)"
     # Its badge icons: flags 1, 3 and 16 of the icon strip.
     crop() { /usr/bin/convert "$1" -crop 330x140+$((W - 332))+$((B - 566)) +repage "$2"; }
-    crop "$S/b_column.png" "$E2E_TMP/b_details.png"
+    crop "$S/b_column.bmp" "$E2E_TMP/b_details.png"
     for n in 1 3 16; do
-        v=$(share "$S/b_column.png" 14 14 $((W - 4 - 320 + 20 * (n - 1) + 2)) $((B - 474)) "(r>0.6&&b<0.4)?1:0")
+        v=$(share "$S/b_column.bmp" 14 14 $((W - 4 - 320 + 20 * (n - 1) + 2)) $((B - 474)) "(r>0.6&&b<0.4)?1:0")
         above "$v" 0.05 || e2e_fail "no icon of badge $n in the details ($v)"
     done
-    v=$(share "$S/b_column.png" 14 14 $((W - 4 - 320 + 20 + 2)) $((B - 474)) "(r>0.6&&b<0.4)?1:0")
+    v=$(share "$S/b_column.bmp" 14 14 $((W - 4 - 320 + 20 + 2)) $((B - 474)) "(r>0.6&&b<0.4)?1:0")
     above "$v" 0.05 && e2e_fail "an icon for a badge not collected"
 
     # Over ranking row 3: the details of another record.
     xdotool mousemove $((W - 180)) $((B - 426 + 34 + 8))
-    sleep 0.4
-    shot "$S/c_row.png"
-    v=$(share "$S/c_row.png" 60 30 $((W - 65)) $((B - 480)) "$DETAILS")
+    # The details box, with other details than the column's.
+    row_up() {
+        above "$(share "$1" 60 30 $((W - 65)) $((B - 480)) "$DETAILS")" 0.5 || return 1
+        crop "$1" "$E2E_TMP/c_details.png"
+        above "$(e2e_rmse "$E2E_TMP/b_details.png" "$E2E_TMP/c_details.png")" 0.005
+    }
+    e2e_wait_screen 30 "$S/c_row.bmp" row_up || true
+    v=$(share "$S/c_row.bmp" 60 30 $((W - 65)) $((B - 480)) "$DETAILS")
     above "$v" 0.5 || e2e_fail "no details box over a ranking row ($v)"
-    crop "$S/c_row.png" "$E2E_TMP/c_details.png"
+    crop "$S/c_row.bmp" "$E2E_TMP/c_details.png"
     d=$(e2e_rmse "$E2E_TMP/b_details.png" "$E2E_TMP/c_details.png")
     above "$d" 0.005 || e2e_fail "row and column show the same details ($d)"
 
